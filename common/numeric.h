@@ -1,0 +1,19 @@
+// Number conventions of the game: rounding halves to even, truncating integer division.
+// The game computes its rates in single precision; these helpers keep that explicit.
+#pragma once
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+// Round to the nearest integer, halves to even, saturating at the 32-bit range (a rate that
+// overflows never becomes undefined behaviour). NaN rounds to 0.
+inline int32_t RoundHalfEven(double x) {
+  if (std::isnan(x)) return 0;
+  if (x >= 2147483647.0) return std::numeric_limits<int32_t>::max();
+  if (x <= -2147483648.0) return std::numeric_limits<int32_t>::min();
+  double r = std::nearbyint(x);  // default rounding mode is to nearest, ties to even
+  return static_cast<int32_t>(r);
+}
+
+// Integer division that truncates toward zero (written "\" in the game's formulas).
+inline int32_t IDiv(int32_t a, int32_t b) { return b == 0 ? 0 : a / b; }

@@ -1,0 +1,23 @@
+// Test entry: every test starts from freshly reset shared state, a blank 80 x 25 headless
+// console and a fixed seed.
+#include <gtest/gtest.h>
+
+#include "common/random.h"
+#include "common/state.h"
+#include "platform/platform.h"
+
+namespace {
+class FreshState : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override {
+    ResetSharedState();
+    plat::StartHeadless(25, 80);
+    SeedRandom(12345);
+  }
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new FreshState);
+  return RUN_ALL_TESTS();
+}

@@ -1,15 +1,17 @@
-// Test entry: every test starts from freshly reset shared state, a blank 80 x 25 headless
+// Test entry: every test starts from freshly reset shared and toolkit state, a blank 80 x 25 headless
 // console and a fixed seed.
 #include <gtest/gtest.h>
 
 #include "common/random.h"
 #include "common/state.h"
 #include "platform/platform.h"
+#include "toolkit/toolkit_state.h"
 
 namespace {
 class FreshState : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override {
     ResetSharedState();
+    ResetToolkitState();
     plat::StartHeadless(25, 80);
     SeedRandom(12345);
   }

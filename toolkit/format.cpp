@@ -1,0 +1,119 @@
+// Formatting of numbers and names: the number text of a value, picture masks, pads, the
+// stored "Last, First" names and rating keys. Values arrive in single precision.
+#include "toolkit/format.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "common/numeric.h"
+
+std::string NumberText(float value) {
+  if (value == 0.0f || std::isnan(value)) return "0";
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(value));
+  std::string s = buf;
+  // No leading zero before the point: 0.25 shows as ".25", -0.25 as "-.25".
+  if (s.rfind("0.", 0) == 0) s.erase(0, 1);
+  else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+  return s;
+}
+
+std::string NumberText(int32_t value) { return std::to_string(value); }
+
+float RoundTo(float x, int32_t n) {
+  float scale = std::pow(10.0f, static_cast<float>(n));
+  return std::floor(x * scale + 0.5f) / scale;
+}
+
+std::string FormatNum(float value, const std::string& mask) {
+  int32_t w = static_cast<int32_t>(mask.size());
+  size_t point = mask.find('.');
+  int32_t p = point == std::string::npos ? 0 : static_cast<int32_t>(point) + 1;
+  int32_t d = 0;
+  float x = value;
+  std::string intMask;
+  if (p > 0) {
+    d = w - p;
+    x = RoundTo(value, d);
+    intMask = mask.substr(0, static_cast<size_t>(p - 1));
+  }
+  std::string s = NumberText(x);
+  if (s == "0" && intMask == "#") s.clear();          // a zero prints as nothing before the point
+  if (!s.empty() && s[0] == '.' && intMask == "0") s.insert(s.begin(), '0');
+  if (d > 0) {
+    size_t dot = s.find('.');
+    if (dot == std::string::npos) {
+      s += '.';
+      dot = s.size() - 1;
+    }
+    std::string decimals = s.substr(dot + 1);
+    if (static_cast<int32_t>(decimals.size()) > d) decimals.resize(static_cast<size_t>(d));
+    decimals.append(static_cast<size_t>(d) - decimals.size(), '0');
+    s = s.substr(0, dot + 1) + decimals;
+  }
+  return PadLeft(s, w);
+}
+
+std::string FormatLong(int32_t value, const std::string& mask) {
+  return PadLeft(NumberText(value), static_cast<int32_t>(mask.size()));
+}
+
+std::string PadLeft(const std::string& text, int32_t n) {
+  if (n <= 0) return {};
+  size_t width = static_cast<size_t>(n);
+  if (text.size() >= width) return text.substr(0, width);
+  return std::string(width - text.size(), ' ') + text;
+}
+
+std::string PadRight(const std::string& text, int32_t n) {
+  if (n <= 0) return {};
+  size_t width = static_cast<size_t>(n);
+  if (text.size() >= width) return text.substr(0, width);
+  return text + std::string(width - text.size(), ' ');
+}
+
+std::string PadZero(const std::string& text, int32_t n) {
+  if (n <= 0) return {};
+  size_t width = static_cast<size_t>(n);
+  if (text.size() >= width) return text.substr(text.size() - width);
+  return std::string(width - text.size(), '0') + text;
+}
+
+namespace {
+
+std::string RightTrim(const std::string& s) {
+  size_t end = s.find_last_not_of(' ');
+  return end == std::string::npos ? std::string() : s.substr(0, end + 1);
+}
+
+std::string Trim(const std::string& s) {
+  size_t start = s.find_first_not_of(' ');
+  return start == std::string::npos ? std::string() : RightTrim(s.substr(start));
+}
+
+// Names are stored "Last, First"; a comma in the first character does not count.
+size_t NameComma(const std::string& name) { return name.empty() ? std::string::npos : name.find(',', 1); }
+
+}  // namespace
+
+std::string FirstName(const std::string& name) {
+  size_t comma = NameComma(name);
+  if (comma == std::string::npos) return {};
+  return Trim(name.substr(comma + 1));
+}
+
+std::string LastName(const std::string& name) {
+  size_t comma = NameComma(name);
+  if (comma == std::string::npos) return RightTrim(name);
+  return name.substr(0, comma);
+}
+
+std::string FullName(const std::string& name) {
+  if (NameComma(name) == std::string::npos) return RightTrim(name);
+  return FirstName(name) + " " + LastName(name);
+}
+
+std::string RatingKey(float x) {
+  float scaled = 1000.0f * x;
+  return PadZero(NumberText(RoundHalfEven(scaled)), 4);
+}

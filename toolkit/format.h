@@ -1,0 +1,24 @@
+// Formatting of numbers and names for every screen and report: picture masks, right-justified
+// whole numbers, fixed-width pads, the stored "Last, First" names and sortable rating keys.
+// Rates arrive in single precision, as the game computes them.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// The number text of a value: up to seven significant digits, "-" for negatives, no leading
+// zero before the point (".25"), no trailing zeros, no point for whole values.
+std::string NumberText(float value);
+std::string NumberText(int32_t value);
+
+std::string FormatNum(float value, const std::string& mask);
+std::string FormatLong(int32_t value, const std::string& mask);
+// x rounded to n decimals, halves upward.
+float RoundTo(float x, int32_t n);
+std::string PadLeft(const std::string& text, int32_t n);
+std::string PadRight(const std::string& text, int32_t n);
+std::string PadZero(const std::string& text, int32_t n);
+std::string FirstName(const std::string& name);
+std::string LastName(const std::string& name);
+std::string FullName(const std::string& name);
+// 1000 x x rounded half to even, 4 characters with leading zeros.
+std::string RatingKey(float x);

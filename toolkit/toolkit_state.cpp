@@ -1,0 +1,13 @@
+// The one reset of the toolkit's own state (see toolkit_state.h).
+#include "toolkit/toolkit_state.h"
+
+#include "toolkit/forms.h"
+#include "toolkit/picture.h"
+#include "toolkit/screen.h"
+
+void ResetToolkitState() {
+  ResetScreenBuffers();
+  Form = FormField{};
+  FormClickMode = 0;
+  ResetPictureHoles();
+}

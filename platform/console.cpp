@@ -15,6 +15,8 @@ int cols_ = 80;
 Page pages_[3];  // pages 1 and 2; entry 0 unused
 int curRow_ = 1, curCol_ = 1, curSize_ = 100;
 bool curVisible_ = false;
+// Write filled the bottom-right cell: the next character scrolls the page first.
+bool pendingScroll_ = false;
 int color_ = 7;
 std::string title_;
 uint64_t generation_ = 0;
@@ -37,6 +39,7 @@ void Init(int rows, int cols) {
   cols_ = std::max(1, cols);
   for (auto& p : pages_) p.cells.assign(static_cast<size_t>(rows_ * cols_), Cell{});
   curRow_ = curCol_ = 1;
+  pendingScroll_ = false;
   Touch(1);
 }
 
@@ -86,6 +89,7 @@ void FillChar(int row, int col, int count, uint8_t ch) {
 }
 
 void SetCursor(int row, int col) {
+  pendingScroll_ = false;
   curRow_ = std::clamp(row, 1, rows_);
   curCol_ = std::clamp(col, 1, cols_);
   Touch(1);
@@ -105,6 +109,12 @@ int Color() { return color_; }
 
 void Write(std::string_view text) {
   auto& cells = PageOf(1).cells;
+  if (text.empty()) return;
+  if (pendingScroll_) {
+    pendingScroll_ = false;
+    curRow_ = rows_ + 1;
+    curCol_ = 1;
+  }
   for (char c : text) {
     if (curRow_ > rows_) {
       // Scroll the page up one row and write on the freshly blanked bottom row.
@@ -123,6 +133,7 @@ void Write(std::string_view text) {
     // park it on the last cell so reads of the cursor stay in range.
     curRow_ = rows_;
     curCol_ = cols_;
+    pendingScroll_ = true;
   }
   Touch(1);
 }

@@ -9,8 +9,10 @@
 
 namespace plat {
 
-// Resolves a program path to the real file: an existing component in any case is found; a
-// missing last component keeps its given spelling (for files about to be created).
+// Resolves a program path to the real file: an existing component in any case is found (an
+// exact match wins; among names that differ only in case the first in byte order); from the
+// first missing component on the given spelling is kept (for files about to be created).
+// Every other call here takes program paths and resolves them itself.
 std::string ResolvePath(const std::string& path);
 bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
@@ -25,8 +27,9 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes);
 bool DeleteFile(const std::string& path);
 bool CopyFile(const std::string& from, const std::string& to);
 
-// File names (not paths) in a folder matching a DOS wildcard ("*.DAT", "A?C*.*"), without
-// regard to case, sorted by byte order.
+// File names (not paths) of the regular files in a folder matching a DOS wildcard ("*.DAT",
+// "A?C*.*"; "*" any run of characters, "?" exactly one, "*.*" every file), without regard to
+// case, sorted by byte order. An empty folder name is the current folder.
 std::vector<std::string> ListFiles(const std::string& folder, const std::string& wildcard);
 bool WildcardMatch(const std::string& pattern, const std::string& name);
 

@@ -41,15 +41,18 @@ struct EndOfInput : std::runtime_error {
   EndOfInput() : std::runtime_error("end of scripted input") {}
 };
 
-// Waits for the next event (flushes the screen first).
+// Waits for the next event (flushes the screen first). Raises EndOfInput when a headless run
+// has no input left.
 KeyEvent WaitEvent();
 // Returns an event when one is pending, without waiting.
 bool PollEvent(KeyEvent& ev);
-// Waits up to ms milliseconds of the platform clock for an event.
+// Waits up to ms milliseconds of the platform clock for an event; in a headless run with no
+// event pending the virtual clock moves on by ms at once.
 bool WaitEventFor(KeyEvent& ev, int ms);
 // True when an event is pending.
 bool EventPending();
-// Discards all pending events.
+// Discards all pending events (type-ahead). In headless runs the script's keys count as typed
+// only when read, so they are kept.
 void FlushEvents();
 // Mouse button releases are reported only while a reader asks for them.
 void SetReportReleases(bool on);

@@ -2,6 +2,7 @@
 // needs from the operating system. Everything above platform/ calls these, never the OS.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,17 @@ namespace plat {
 // size. Returns false when standard input or output is not a terminal.
 bool StartTerminal(int rows, int cols);
 // Starts the headless backend: the console in memory, input from a script or standard input,
-// a virtual clock. With fromStdin the bytes of standard input feed the decoder.
+// a virtual clock. With fromStdin the bytes of standard input feed the decoder, and the last
+// screen is printed on standard output at shut-down (rows as UTF-8, trailing blanks cut) so a
+// driver can read what the run ended on. Each start clears the script, the log and the clock.
 void StartHeadless(int rows, int cols, bool fromStdin = false);
 bool IsHeadless();
 // Restores the terminal (idempotent); called at exit and from the signal handlers.
 void Shutdown();
+// Runs the program's body and shuts the platform down after it. When the body ends because a
+// headless run's input ran out (EndOfInput), prints "corvantis: input ended" to standard error
+// and returns 3; otherwise returns the body's own exit status.
+int RunProgramMain(const std::function<int()>& body);
 // Size of the real terminal (rows, cols), or 0, 0 when there is none.
 void TerminalSize(int& rows, int& cols);
 
@@ -37,7 +44,9 @@ std::string SystemVersion();
 // The system beep.
 void Beep();
 
-// Outside programs, always from an argument vector, never through a shell.
+// Outside programs, always from an argument vector, never through a shell. A program path with
+// folders goes through ResolvePath; a bare name is searched on PATH. Headless runs start
+// nothing: they log "start: argv..." or "run: argv..." and report whether the program exists.
 // Starts a program detached, output discarded; false when it could not be started.
 bool StartDetached(const std::vector<std::string>& argv);
 // Runs a program that needs the terminal in the foreground: leaves raw mode and the alternate
@@ -47,7 +56,8 @@ int RunForeground(const std::vector<std::string>& argv);
 bool ProgramExists(const std::string& name);
 
 // Sound: a WAV file plays detached through the first player found; MIDI through a synthesiser
-// when one is present. Missing files and players are silent.
+// when one is present. Missing files and players are silent. Headless runs only log
+// "wav: <path>" and "midi: <path>".
 void PlayWavFile(const std::string& path);
 void PlayMidiFile(const std::string& path);
 void StopMidi();
@@ -56,12 +66,17 @@ void StopMidi();
 namespace headless {
 void PushBytes(const std::string& bytes);        // raw bytes through the decoder
 void PushKey(int code);                          // a key code (plain or extended)
-void PushText(const std::string& text);          // plain characters
+void PushText(const std::string& text);          // each byte a plain key; "\n" is Enter (13)
+// One mouse press of the button on the cell; with doubleClick the event is the double click
+// itself (the first press of the pair is a PushClick of its own when a test wants it).
 void PushClick(int row, int col, int button = 1, bool doubleClick = false);
-std::vector<std::string> ScreenText();           // rows as UTF-8
-std::vector<std::string> ScreenAttrs();          // rows of attributes, two hex digits a cell
+std::vector<std::string> ScreenText();           // rows as UTF-8, full width
+std::vector<std::string> ScreenAttrs();          // rows of attributes, two upper-case hex digits a cell
 std::vector<std::string>& Log();                 // beeps, sounds, programs, picture calls
 void AdvanceClock(int ms);
+// The script and the standard input are used up: WaitEvent raises EndOfInput. A long idle
+// stretch with no input left (a day of virtual time in WaitEventFor, or fifty million empty
+// PollEvent / EventPending calls) also raises it, so a scripted run never hangs in a loop.
 }  // namespace headless
 
 }  // namespace plat

@@ -1,0 +1,4 @@
+// The one global instance of the play-by-play message catalogue.
+#include "common/messages.h"
+
+MessageCatalogue Catalogue;

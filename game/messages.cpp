@@ -1,0 +1,353 @@
+// Play-by-play lines: the catalogue loader (code lists expanded into keyed records, variants
+// numbered after the sort), the key look-up that draws a variant and fills in the names, the
+// comment lines of the current play with the pronoun turns of a women's team, and the
+// play-by-play panel that shows them at the game's pace and hands them to the announcer.
+#include "game/messages.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "common/display.h"
+#include "common/game_state.h"
+#include "common/random.h"
+#include "common/settings.h"
+#include "common/tallies.h"
+#include "common/team_tables.h"
+#include "common/truth.h"
+#include "game/screen_panels.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/input.h"
+#include "platform/platform.h"
+#include "toolkit/format.h"
+#include "toolkit/screen.h"
+
+namespace {
+
+constexpr const char* MessageFile = "baseball.msg";
+constexpr int32_t MaxCodes = 10;      // codes a C, P or S list holds
+constexpr int32_t MaxDCodes = 20;     // codes the D list holds
+constexpr size_t TextFirstCol = 7;    // a message line's text runs from column 7 ...
+constexpr size_t TextLastCol = 77;    // ... to column 77 (71 characters)
+constexpr int32_t PanelRow = 2;       // the play-by-play panel: rows 2-4 from column 44
+constexpr int32_t PanelCol = 44;
+constexpr size_t CommentWidth = 50;
+
+// Pronouns turned for a women's team, applied in this order to every occurrence.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 10> PronounTurns = {{
+    {"He ", "She "},
+    {"He'", "She'"},
+    {" he ", " she "},
+    {" he's ", " she's "},
+    {" him", " her"},
+    {" HIM", " HER"},
+    {" guy", " gal"},
+    {" his ", " her "},
+    {" fellow", " gal"},
+    {" himself", " herself"},
+}};
+
+std::string Pad(std::string text, size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+// The codes of a list line: from column 3, separated by commas; blanks before a code are
+// skipped, a blank after one ends the list (room for a remark), quotes around a code dropped.
+std::vector<std::string> ParseCodeList(const std::string& line, int32_t maxCodes) {
+  std::vector<std::string> codes;
+  size_t i = 2;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i >= line.size()) break;
+    std::string code;
+    if (line[i] == '"') {
+      size_t close = line.find('"', i + 1);
+      if (close == std::string::npos) close = line.size();
+      code = line.substr(i + 1, close - i - 1);
+      i = std::min(close + 1, line.size());
+    } else {
+      while (i < line.size() && line[i] != ',' && line[i] != ' ' && line[i] != '\t') code += line[i++];
+    }
+    while (!code.empty() && code.back() == ' ') code.pop_back();
+    while (!code.empty() && code.front() == ' ') code.erase(code.begin());
+    if (static_cast<int32_t>(codes.size()) < maxCodes) codes.push_back(code);
+    if (i < line.size() && line[i] == ',') {
+      ++i;
+      continue;
+    }
+    break;  // a blank (or the end) after a code closes the list
+  }
+  return codes;
+}
+
+// The six-character key of four codes, as the file's lists store them and the callers name
+// them: C and D two characters zero-filled on the left ("5" -> "05", "123" -> "23"), P and S
+// their first character, "0" for an empty one.
+std::string MessageKeyOf(const std::string& c, const std::string& p, const std::string& s,
+                         const std::string& d) {
+  return PadZero(c, 2) + (p.empty() ? "0" : p.substr(0, 1)) + (s.empty() ? "0" : s.substr(0, 1)) +
+         PadZero(d, 2);
+}
+
+bool QuickPlay() {
+  return Disp.DelayLevel == 0 && Sit.AutoManager[1] != FalseVal && Sit.AutoManager[2] != FalseVal;
+}
+
+bool ValidPlayer(int32_t slot, int32_t team) {
+  return slot >= 1 && slot <= MaxPlayerSlot && team >= 1 && team <= 2;
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+  size_t at = 0;
+  while ((at = text.find(from, at)) != std::string::npos) {
+    text.replace(at, from.size(), to);
+    at += to.size();
+  }
+}
+
+// Where the ball went, by the fielder's position 1-9, as "#" tells it ("a drive to left").
+constexpr std::array<const char*, 10> FieldWords = {"",      "the mound", "the catcher", "first", "second",
+                                                    "third", "short",     "left",        "center", "right"};
+std::string LocationWord(int32_t pos) {
+  return pos >= 1 && pos <= 9 ? FieldWords[static_cast<size_t>(pos)] : "";
+}
+
+}  // namespace
+
+void LoadPlayByPlay() {
+  auto lines = plat::ReadTextLines(plat::ResolvePath(MessageFile));
+  if (!lines) {
+    // The shell checks for the file at start-up; a file that cannot be read still must not
+    // stop the game: every look-up then shows the not-found line.
+    QPrint(10, 30, "LPP_Error 53", Colors.AttrPlain);
+    plat::WaitEvent();
+    return;
+  }
+  std::vector<std::string> cList, pList, sList, dList;
+  std::vector<MessageRec> records(1);
+  int32_t count = 0;
+  for (const std::string& line : *lines) {
+    // Empty lines (blank-only ones too, as editors leave them) carry nothing.
+    if (line.find_first_not_of(" \t") == std::string::npos) continue;
+    switch (line[0]) {
+      case ';':
+        break;
+      case 'C':
+        cList = ParseCodeList(line, MaxCodes);
+        pList.clear();
+        sList.clear();
+        dList.clear();
+        break;
+      case 'P':
+        pList = ParseCodeList(line, MaxCodes);
+        sList.clear();
+        dList.clear();
+        break;
+      case 'S':
+        sList = ParseCodeList(line, MaxCodes);
+        dList.clear();
+        break;
+      case 'D':
+        dList = ParseCodeList(line, MaxDCodes);
+        break;
+      case ' ': {
+        std::string text = line.size() >= TextFirstCol
+                               ? line.substr(TextFirstCol - 1, TextLastCol - TextFirstCol + 1)
+                               : std::string();
+        text = Pad(text, MessageRec::TextWidth);
+        // An empty list counts as the one code "00" (C, D) or "0" (P, S).
+        const std::vector<std::string> cs = cList.empty() ? std::vector<std::string>{"00"} : cList;
+        const std::vector<std::string> ps = pList.empty() ? std::vector<std::string>{"0"} : pList;
+        const std::vector<std::string> ss = sList.empty() ? std::vector<std::string>{"0"} : sList;
+        const std::vector<std::string> ds = dList.empty() ? std::vector<std::string>{"00"} : dList;
+        for (const auto& c : cs)
+          for (const auto& p : ps)
+            for (const auto& s : ss)
+              for (const auto& d : ds) {
+                ++count;
+                if (count > MessageCatalogue::MaxRecords) {
+                  QPrint(con::CursorRow(), con::CursorCol(), "Too many Play-by-Play lines!",
+                         Colors.AttrPlain);
+                  plat::SleepMs(1000);
+                  return;  // the catalogue stays as it was
+                }
+                MessageRec rec;
+                rec.Rec = MessageKeyOf(c, p, s, d) + "   " + text;
+                records.push_back(std::move(rec));
+              }
+        break;
+      }
+      default:
+        break;  // any other line is not part of the catalogue
+    }
+  }
+  std::stable_sort(records.begin() + 1, records.end(), [](const MessageRec& a, const MessageRec& b) {
+    return a.MessageKey() < b.MessageKey();
+  });
+  int32_t variant = 0;
+  for (size_t i = 1; i < records.size(); ++i) {
+    variant = (i > 1 && records[i].MessageKey() == records[i - 1].MessageKey()) ? variant + 1 : 1;
+    records[i].Rec.replace(MessageRec::KeyWidth, 3, PadZero(std::to_string(variant), 3));
+  }
+  Catalogue.MessageTab = std::move(records);
+  Catalogue.MsgCount = count;
+}
+
+void SearchMsg(const std::vector<MessageRec>& table, int32_t start, int32_t length, int32_t low,
+               int32_t high, const std::string& key, int32_t& index, int32_t& work) {
+  index = 0;
+  const int32_t last = static_cast<int32_t>(table.size()) - 1;
+  int32_t lo = std::max(low, 1);
+  int32_t hi = std::min(high, last);
+  if (start < 1 || length < 1) {
+    work = lo;
+    return;
+  }
+  const std::string wanted = Pad(key.substr(0, static_cast<size_t>(length)), static_cast<size_t>(length));
+  while (lo <= hi) {
+    const int32_t mid = (lo + hi) / 2;
+    const std::string& rec = table[static_cast<size_t>(mid)].Rec;
+    const std::string field =
+        static_cast<size_t>(start - 1) < rec.size()
+            ? Pad(rec.substr(static_cast<size_t>(start - 1), static_cast<size_t>(length)), static_cast<size_t>(length))
+            : std::string(static_cast<size_t>(length), ' ');
+    if (field == wanted) {
+      index = mid;
+      break;
+    }
+    if (field < wanted)
+      lo = mid + 1;
+    else
+      hi = mid - 1;
+  }
+  work = lo;
+}
+
+void MsgLine(const std::string& cCode, const std::string& pCode, const std::string& sCode,
+             const std::string& dCode, int32_t subjectSlot, int32_t subjectTeam,
+             int32_t secondSlot, int32_t secondTeam) {
+  const std::string key = MessageKeyOf(cCode, pCode, sCode, dCode);
+  int32_t found = 0;
+  int32_t work = 0;
+  SearchMsg(Catalogue.MessageTab, 1, 9, 1, Catalogue.MsgCount, key + "001", found, work);
+  std::string text;
+  if (found == 0) {
+    text = "Not found in baseball.msg:" + key + "001";
+  } else {
+    int32_t n = 0;
+    for (int32_t i = found; i <= Catalogue.MsgCount; ++i) {
+      if (Catalogue.MessageTab[static_cast<size_t>(i)].MessageKey() != key) break;
+      ++n;
+      if (n <= MessageCatalogue::MaxVariants)
+        Catalogue.MsgVariants[static_cast<size_t>(n)] =
+            std::string(Catalogue.MessageTab[static_cast<size_t>(i)].Text());
+    }
+    // One die per line found: variants past the fifteenth are never drawn.
+    const int32_t pick = RandInt(std::min(n, MessageCatalogue::MaxVariants));
+    text = Pad(Catalogue.MsgVariants[static_cast<size_t>(pick)], MessageRec::TextWidth);
+    if (!QuickPlay()) {
+      // Exactly one marker is filled: the location "#" before "*" before "@".
+      const size_t a = text.find('@');
+      const size_t b = text.find('*');
+      const size_t h = text.find('#');
+      size_t at = std::string::npos;
+      std::string name;
+      if ((a != std::string::npos || b != std::string::npos) && subjectSlot > 0 &&
+          ValidPlayer(subjectSlot, subjectTeam)) {
+        const std::string& full = Teams.PlayerName[subjectSlot][subjectTeam];
+        name = (a != std::string::npos && full.find(',') != std::string::npos) ? FullName(full)
+                                                                               : LastName(full);
+        at = (b != std::string::npos) ? b : a;
+      }
+      if (h != std::string::npos) {
+        name = LocationWord(Sit.WhoAtPos);
+        at = h;
+      }
+      if (at != std::string::npos) text.replace(at, 1, name);
+      const size_t pct = text.find('%');
+      if (pct != std::string::npos && secondSlot > 0 && ValidPlayer(secondSlot, secondTeam))
+        text.replace(pct, 1, LastName(Teams.PlayerName[secondSlot][secondTeam]));
+    }
+  }
+  if (!text.empty() && text[0] == '~') return;  // a silent variant
+  const size_t width = static_cast<size_t>(std::max(Geo.OriginCol + 38, 0));
+  if (text.size() > width) text.resize(width);
+  AddComment(subjectTeam, text);
+}
+
+void AddComment(int32_t team, std::string& text) {
+  if (Sit.CommentCount >= MaxCommentLines) return;  // a thirteenth line of one play is dropped
+  ++Sit.CommentCount;
+  if (team >= 1 && team <= 2 && Teams.Female[team] != FalseVal)
+    for (const auto& [from, to] : PronounTurns) ReplaceAll(text, from, to);
+  Sit.CommentLines[Sit.CommentCount] = Pad(text, CommentWidth);
+}
+
+void AddComment(int32_t team, const std::string& text) {
+  std::string copy = text;
+  AddComment(team, copy);
+}
+
+std::string AnnouncerProgram() {
+  // The announcer programs live in the home folder under either name, with or without the
+  // ".exe" they carried elsewhere; the first one found speaks.
+  for (const char* name : {"narrvox", "narrvox.exe", "chattrel", "chattrel.exe"}) {
+    const std::string path = plat::ResolvePath(name);
+    if (plat::FileExists(path)) return path.find('/') == std::string::npos ? "./" + path : path;
+  }
+  return "";
+}
+
+std::string AnnouncerText(const std::string& line, int32_t& spokenLength) {
+  // The panel line is blank-padded; the dots that end a line are the text's own.
+  std::string s = line;
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  if (s.size() >= 3 && s.compare(s.size() - 3, 3, "...") == 0) s.resize(s.size() - 3);
+  spokenLength = static_cast<int32_t>(s.size());
+  std::replace(s.begin(), s.end(), '-', ' ');
+  ReplaceAll(s, "0 for ", "oh for ");
+  return s;
+}
+
+void PrintPBP(bool pause, bool flash) {
+  const int32_t width = std::max(Geo.OriginCol + 36, 0);
+  const std::string blanks(static_cast<size_t>(width), ' ');
+  if (QuickPlay()) {
+    QPrint(PanelRow, PanelCol, blanks, Colors.AttrPlain);
+    QPrint(PanelRow + 1, PanelCol, " Quick Play Mode                      ", Colors.AttrPlain);
+    QPrint(PanelRow + 2, PanelCol, blanks, Colors.AttrPlain);
+    return;
+  }
+  if (Sit.Inning >= Cfg.RegulationInnings && Sit.it == 2 && Tally.Runs[1] < Tally.Runs[2]) {
+    if (Sit.HomeRunHit != FalseVal) AddComment(2, std::string("Gone!"));
+    AddComment(2, std::string("Game over!"));
+  }
+  const std::string announcer = AnnouncerProgram();
+  int32_t row = PanelRow;
+  const int32_t lines = std::min(Sit.CommentCount, MaxCommentLines);
+  for (int32_t k = 1; k <= lines; ++k) {
+    if (k % 3 == 1) {
+      for (int32_t r = PanelRow; r < PanelRow + 3; ++r) QPrint(r, PanelCol, blanks, Colors.AttrPlain);
+      row = PanelRow;
+    }
+    const std::string line = Sit.CommentLines[k].substr(0, static_cast<size_t>(width));
+    QPrint(row++, PanelCol, line, Colors.AttrPlain);
+    if (Disp.SoundEffects && Disp.SpokenPBP && !announcer.empty()) {
+      int32_t spoken = 0;
+      const std::string said = AnnouncerText(line, spoken);
+      // The line goes to the announcer as one argument: it is data, never a command.
+      plat::StartDetached({announcer, said});
+      plat::SleepMs(30 * spoken);
+    }
+    if (k < lines && pause) {
+      if (k == 1 && flash) {
+        if (Sit.MisplayPos != 0) Sit.WhoAtPos = Sit.MisplayPos;
+        if (Sit.WhoAtPos >= 1 && Sit.WhoAtPos <= 9) FlashFielder(Sit.WhoAtPos);
+      }
+      plat::SleepMs(200 * Disp.DelayLevel);
+      if (k == 3 || k == 6) plat::SleepMs(175 * Disp.DelayLevel);
+    }
+  }
+}

@@ -2,6 +2,12 @@
 #include "common/state.h"
 
 #include "common/display.h"
+#include "common/game_state.h"
+#include "common/season_records.h"
+#include "common/tallies.h"
+#include "common/team_tables.h"
+#include "common/messages.h"
+#include "common/settings.h"
 
 ScreenGeometry Geo;
 DisplayState Disp;
@@ -20,5 +26,11 @@ void ResetSharedState() {
   Geo = ScreenGeometry{};
   Disp = DisplayState{};
   Colors = ColorAttrs{};
+  Catalogue = MessageCatalogue{};
   // Each further shared struct of common/ is re-created here, one line each.
+  ResetTeamTables();
+  ResetGameState();
+  ResetTallies();
+  ResetSeasonRecords();
+  ResetSettings();
 }

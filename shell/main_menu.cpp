@@ -1,0 +1,170 @@
+// The main menu and its loop: a clean screen and clean run tables on every pass, the menu, and
+// the choice carried out; the configuration file edited from the menu; AbortLoad and
+// AskMainMenu, the two steps that lead back here after a game or a run.
+#include "shell/main_menu.h"
+
+#include <array>
+
+#include "common/display.h"
+#include "common/game_state.h"
+#include "common/season_records.h"
+#include "common/settings.h"
+#include "common/truth.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "shell/outside_programs.h"
+#include "shell/quit.h"
+#include "shell/startup.h"
+#include "shell/ui_calls.h"
+#include "toolkit/screen.h"
+#include "toolkit/windows.h"
+
+namespace {
+
+// The 21 lines of the menu; "%" marks a line the cursor passes over, drawn in the skip colour.
+constexpr std::array<const char*, 21> MenuEntries = {
+    "% ",
+    "Manual [Single Game] Mode",
+    "%  Challenge a friend or the computer manager",
+    "% ",
+    "Two Team Multi-Game Mode",
+    "%  Quick-Play computer-managed simulation",
+    "% ",
+    "Schedule Mode",
+    "%  Replay a season",
+    "% ",
+    "Series Mode",
+    "%  Run a predetermined sequence of games",
+    "% ",
+    "Statistics Reports",
+    "%  Create report for sims-in-progress",
+    "% ",
+    "File Viewer",
+    "%  View documentation and report files",
+    "% ",
+    "Edit BASEBALL.CFG",
+    "%  Edit game preferences",
+};
+
+// The letter of each choosable entry (entries 2, 5, 8 ... 20).
+std::string EntryLetter(int32_t entry) {
+  switch (entry) {
+    case 2: return "M";
+    case 5: return "T";
+    case 8: return "S";
+    case 11: return "E";
+    case 14: return "A";
+    case 17: return "F";
+    case 20: return "P";
+    default: return {};
+  }
+}
+
+// Modes whose screens are not part of the program yet.
+void NotAvailable(const std::string& mode) {
+  int32_t key = 0;
+  PopMsg(Geo.OriginRow + 18, Geo.OriginCol + 12, " " + mode + " is not available yet. ",
+         Colors.AttrPopup, 2, key);
+}
+
+std::string ModeName(const std::string& letter) {
+  if (letter == "M") return "Manual [Single Game] Mode";
+  if (letter == "T") return "Two Team Multi-Game Mode";
+  if (letter == "S") return "Schedule Mode";
+  if (letter == "E") return "Series Mode";
+  if (letter == "A") return "Statistics Reports";
+  return "File Viewer";
+}
+
+void ClearScreenCyan() {
+  con::SetColor(ColorAttr(15, 3));
+  ClearVisibleScreen();
+}
+
+}  // namespace
+
+std::string MainMenu() {
+  const int32_t top = (Geo.ConsoleRows - 21) / 2 - 1;
+  const int32_t bottom = Geo.ConsoleRows - top;
+  const int32_t left = (Geo.ConsoleCols - 54) / 2;
+  const int32_t right = Geo.ConsoleCols - left;
+  DispWindow(top, left, bottom, right, Colors.AttrWindow, "ZOV Main Menu", "Make Selection or [Q]uit",
+             0, 0, 1);
+  const std::vector<std::string> entries(MenuEntries.begin(), MenuEntries.end());
+  for (;;) {
+    const int32_t savedSkip = Colors.AttrSkip;
+    Colors.AttrSkip = Colors.AttrDim;
+    std::string keyText;
+    int32_t mouse = FalseVal;
+    const int32_t entry = shellui::PickMenu(entries, top, left, bottom, right, Colors.AttrWindow,
+                                            Colors.AttrInput, right - left - 3, keyText, mouse);
+    Colors.AttrSkip = savedSkip;
+    if (keyText == std::string(1, static_cast<char>(AcceptGlyph))) return "Q";
+    if (entry != 0) {
+      const std::string letter = EntryLetter(entry);
+      if (!letter.empty()) return letter;
+      continue;
+    }
+    if (mouse && keyText != "Q") continue;
+    return "Q";
+  }
+}
+
+bool EditConfigFile() {
+  // The editor needs the terminal: it runs in the foreground and the screen is restored after.
+  const std::vector<std::string> argv = CommandArgv(Cfg.EditorPath, plat::ResolvePath("baseball.cfg"));
+  if (!argv.empty()) plat::RunForeground(argv);
+  plat::SleepMs(1000);
+  const int32_t r = Geo.OriginRow, c = Geo.OriginCol;
+  DispWindow(r + 10, c + 8, r + 21, c + 75, Colors.AttrWindow, "Editing BASEBALL.CFG", "", 0, 0, 0);
+  QPrint(r + 12, c + 10, " Changes to settings are made in the \"Preferences Section.\"", Colors.AttrDim);
+  QPrint(r + 13, c + 10, " Save the file (File / Save) if you made any changes.", Colors.AttrDim);
+  QPrint(r + 14, c + 10, " Close " + ProgramName(Cfg.EditorPath) + " when done.", Colors.AttrDim);
+  QPrint(r + 16, c + 10, " If you made changes, do you wish to apply them now? [y/N] ", Colors.AttrWindow);
+  QPrint(r + 18, c + 10, " Note: Changes to the console window size require closing ", Colors.AttrDim);
+  QPrint(r + 19, c + 10, " and restarting ZOV before they become effective.", Colors.AttrDim);
+  con::SetCursor(r + 16, c + 69);
+  return YesNo(Colors.InputFg, Colors.InputBg, Colors.WindowFg, Colors.WindowBg, "N") == "Y";
+}
+
+ShellStep MenuLoop() {
+  // 1-2. A clean screen (there is no picture window on this system).
+  ClearScreenCyan();
+  // 3. Clean run tables.
+  Sit.AutoManager[1] = Sit.AutoManager[2] = FalseVal;
+  Sit.GameLogOpen = FalseVal;
+  Sit.WidePitchPanel = Sit.WideBatPanel = FalseVal;
+  Cfg.DataPath = Flow.StartDataPath;
+  // 4.
+  Cfg.ModeLetter = MainMenu();
+  Flow.TitleShown = FalseVal;
+  // 6.
+  con::SetCursor(1, 1);
+  con::SetCursorVisible(false);
+  // 7.
+  const std::string& mode = Cfg.ModeLetter;
+  if (mode == "Q") ExitProgram();
+  if (mode == "P") return EditConfigFile() ? ShellStep::StartUp : ShellStep::MenuLoop;
+  if (mode == "T" || mode == "S" || mode == "E") {
+    Cfg.ManagedCount = 0;
+    Season.Standings.clear();
+  }
+  NotAvailable(ModeName(mode));
+  return ShellStep::MenuLoop;
+}
+
+ShellStep AbortLoad() {
+  // The statistics set is saved by the statistics when one is open; none can be opened yet.
+  return ShellStep::AskMainMenu;
+}
+
+ShellStep AskMainMenu() {
+  Button(Geo.OriginRow + 17, Geo.OriginCol + 25, Colors.AttrWindow, " Return to Main Menu? [y/N]   ", 0);
+  con::SetCursor(Geo.OriginRow + 17, Geo.OriginCol + 53);
+  if (YesNo(Colors.InputFg, Colors.InputBg, Colors.WindowFg, Colors.WindowBg, "N") == "Y") {
+    ResetSession();
+    return ShellStep::MenuLoop;
+  }
+  ExitProgram();
+}

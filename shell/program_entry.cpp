@@ -1,0 +1,213 @@
+// The program's entry: creates the shared state, starts the console at its size, sets the
+// constants, refuses to go on without the two required files, then runs the steps of the
+// program (start-up, main menu, game set-up, the game driver, quit and exit) as one loop in
+// which each step names the next.
+#include "shell/program_entry.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "common/display.h"
+#include "common/game_state.h"
+#include "common/random.h"
+#include "common/settings.h"
+#include "common/state.h"
+#include "common/team_tables.h"
+#include "common/truth.h"
+#include "game/driver.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/gfx.h"
+#include "platform/platform.h"
+#include "shell/game_setup.h"
+#include "shell/main_menu.h"
+#include "shell/quit.h"
+#include "shell/startup.h"
+#include "shell/text_util.h"
+#include "toolkit/screen.h"
+#include "toolkit/windows.h"
+
+namespace {
+
+// The console sizes the layouts are made for, largest first: the wide game screen, its short
+// form, and the classic 80 x 25 layout every screen is designed on.
+struct ConsoleSize {
+  int32_t rows, cols;
+};
+constexpr ConsoleSize ConsoleSizes[] = {{44, 102}, {35, 102}, {25, 80}};
+
+constexpr int32_t MinRows = 25, MinCols = 80;
+constexpr int32_t MaxRows = 99, MaxCols = 199;
+
+// The step after a game, from what the driver's next-game dispatch chose.
+ShellStep AfterPlay(AfterGame next) {
+  switch (next) {
+    case AfterGame::NextGameSetup: return ShellStep::GameSetupKnown;
+    case AfterGame::SameTeamsAgain: return ShellStep::PlayGame;
+    case AfterGame::MainMenu: return ShellStep::MenuLoop;
+    case AfterGame::Quit: return ShellStep::AbortLoad;
+    case AfterGame::ExitProgram: return ShellStep::Exit;
+  }
+  return ShellStep::Exit;
+}
+
+// Game set-up for the two named teams; a team file that fails to load abandons the games.
+ShellStep SetUpGame() {
+  if (!GameSetup(Sched.VisDatName, Sched.HomeDatName)) {
+    Teams.TeamLoadFailed = FalseVal;
+    // A run without anyone at the keyboard cannot answer the question: it ends, and says by
+    // its exit status that its games were not played.
+    if (Cfg.Unattended == "Y") {
+      CloseAllAndRestore();
+      throw ShellJump{ShellStep::Exit, 1};
+    }
+    return ShellStep::AbortLoad;
+  }
+  return ShellStep::PlayGame;
+}
+
+ShellStep Play() {
+  ShellStep next = AfterPlay(PlayGame());
+  // An unattended run ends the program once its games are played.
+  if (Cfg.Unattended == "Y" && next != ShellStep::GameSetupKnown && next != ShellStep::PlayGame)
+    next = ShellStep::Exit;
+  return next;
+}
+
+}  // namespace
+
+void ChooseConsoleSize(int termRows, int termCols, int32_t& rows, int32_t& cols) {
+  for (const ConsoleSize& size : ConsoleSizes) {
+    if (termRows >= size.rows && termCols >= size.cols) {
+      rows = size.rows;
+      cols = size.cols;
+      return;
+    }
+  }
+  rows = MinRows;
+  cols = MinCols;
+}
+
+void PreparePage2() {
+  const std::vector<con::Cell> blank(static_cast<size_t>(con::Rows() * con::Cols()),
+                                     con::Cell{' ', static_cast<uint8_t>(ColorAttr(15, 3))});
+  con::WriteAll(blank, 2);
+}
+
+void ClearVisibleScreen() { con::CopyPage(2, 1); }
+
+void ConsoleSetup() {
+  if (Cfg.RetroMode == "Y") {
+    Geo.ConsoleRows = 25;
+    Geo.ConsoleCols = 80;
+  }
+  // Every layout needs at least 80 x 25, and no console is larger than the command line
+  // accepts (99 x 199); a size the terminal cannot show falls back to the largest of the
+  // standard sizes that fits it.
+  Geo.ConsoleRows = std::clamp(Geo.ConsoleRows, MinRows, MaxRows);
+  Geo.ConsoleCols = std::clamp(Geo.ConsoleCols, MinCols, MaxCols);
+  if (!plat::IsHeadless()) {
+    int termRows = 0, termCols = 0;
+    plat::TerminalSize(termRows, termCols);
+    if (termRows > 0 && termCols > 0 && (Geo.ConsoleRows > termRows || Geo.ConsoleCols > termCols))
+      ChooseConsoleSize(termRows, termCols, Geo.ConsoleRows, Geo.ConsoleCols);
+  }
+  if (con::Rows() != Geo.ConsoleRows || con::Cols() != Geo.ConsoleCols) {
+    con::Init(Geo.ConsoleRows, Geo.ConsoleCols);
+    ResetScreenBuffers();
+    if (Flow.FirstStartDone) PreparePage2();
+  }
+  SetGeometry(Geo.ConsoleRows, Geo.ConsoleCols);
+  gfx::ConsoleTitle(ProgramTitle);
+  if (Flow.WinKind < 2) gfx::ConsoleIcon(1);
+  // No Close command in the window menu.
+  gfx::DeleteWindowMenuItem(-2);
+  gfx::DeleteWindowMenuItem(61536);
+  gfx::ConsoleToolBar(0, 99);
+  gfx::ConsoleWindow(5);
+  gfx::ConsoleWindow(Cfg.RetroMode == "Y" ? -2 : 3);
+}
+
+std::string MissingRequiredFile() {
+  for (const char* name : {"BASEBALL.MSG", "STADIUM.TXT"})
+    if (!plat::FileExists(plat::ResolvePath(name)))
+      return std::string("The ") + name + " file was not found in the home directory.";
+  return {};
+}
+
+void SetAnthemCommands(const std::string& homeDir) {
+  auto command = [&](const char* verb, const char* file) {
+    return shelltext::PadTo(std::string(verb) + homeDir + "\\" + file, 40);
+  };
+  Anthem.AnthemPlayUS = command("PLAY ", "usan.mid");
+  Anthem.AnthemPlayCanada = command("PLAY ", "canada.mid");
+  Anthem.AnthemStopUS = command("STOP ", "usan.mid");
+  Anthem.AnthemStopCanada = command("STOP ", "canada.mid");
+}
+
+int RunSteps(ShellStep first) {
+  ShellStep step = first;
+  for (;;) {
+    try {
+      switch (step) {
+        case ShellStep::StartUp: step = StartUp(); break;
+        case ShellStep::MenuLoop: step = MenuLoop(); break;
+        case ShellStep::GameSetupKnown:
+        case ShellStep::LoadPickedTeams: step = SetUpGame(); break;
+        case ShellStep::PlayGame: step = Play(); break;
+        case ShellStep::AbortLoad: step = AbortLoad(); break;
+        case ShellStep::AskMainMenu: step = AskMainMenu(); break;
+        case ShellStep::Exit: ExitProgram();
+      }
+    } catch (const ShellJump& jump) {
+      if (jump.next == ShellStep::Exit) return jump.exitStatus;
+      step = jump.next;
+    }
+  }
+}
+
+int WINMAIN(const std::string& commandLine) {
+  // 1. Every shared table with its fixed ranges.
+  ResetSharedState();
+  Flow.CommandLine = commandLine;
+
+  // 2-3. The console: the terminal when there is one, else the headless console fed from
+  // standard input. The size is the largest standard size that fits the terminal.
+  int32_t rows = MinRows, cols = MinCols;
+  if (plat::StartTerminal(MinRows, MinCols)) {
+    int termRows = 0, termCols = 0;
+    plat::TerminalSize(termRows, termCols);
+    ChooseConsoleSize(termRows, termCols, rows, cols);
+    con::Init(rows, cols);
+  } else {
+    plat::StartHeadless(rows, cols, true);
+  }
+  int32_t state = 0;
+  gfx::InitConsoleTools(0, 0, 0, 3, state, 0);
+  gfx::ConsoleWindow(0);
+  con::SetCursorVisible(false);
+  Geo.ConsoleRows = rows;
+  Geo.ConsoleCols = cols;
+  // A modern system: the icon is not set and the editor defaults are this system's own.
+  Flow.WinKind = 6;
+
+  // 4. The dice, seeded from the time of day to the millisecond.
+  SeedRandom(static_cast<uint64_t>(plat::TimeOfDaySeconds() * 1000.0));
+
+  // 6. Constants: the home folder (kept in its real case, which this file system needs) and
+  // the anthem commands built from it.
+  std::error_code ec;
+  Flow.HomeDir = std::filesystem::current_path(ec).string();
+  SetAnthemCommands(Flow.HomeDir);
+  Sit.GameLogOpen = FalseVal;
+
+  // 7. The message file and the ballpark file must be in the home folder.
+  const std::string missing = MissingRequiredFile();
+  if (!missing.empty()) {
+    ConsoleSetup();
+    ErrorBox(missing);
+    CloseAllAndRestore();
+    return 1;
+  }
+  return RunSteps(ShellStep::StartUp);
+}

@@ -1,0 +1,104 @@
+// Quitting during a game, the run reset that brings the program back to a clean main-menu
+// state, the program's exit, and handing both sides to the computer manager.
+#include "shell/quit.h"
+
+#include "common/display.h"
+#include "common/game_state.h"
+#include "common/season_records.h"
+#include "common/settings.h"
+#include "common/truth.h"
+#include "platform/console.h"
+#include "shell/program_entry.h"
+#include "toolkit/screen.h"
+#include "toolkit/windows.h"
+
+namespace {
+
+// Apostrophes of a pop-up text are shown as double quotes.
+std::string QuoteFixed(std::string text) {
+  for (char& c : text)
+    if (c == '\'') c = '"';
+  return text;
+}
+
+int32_t QuitPrompt(int32_t col, const std::string& text) {
+  int32_t key = 0;
+  PopMsg(Geo.OriginRow + 18, Geo.OriginCol + col, QuoteFixed(text), Colors.AttrPopup, 0, key);
+  return key;
+}
+
+}  // namespace
+
+void QuitGame() {
+  if (Sched.ScheduleMode) {
+    if (!Disp.DisplayOn) {
+      Sit.StopRequested = TrueVal;
+      Button(Geo.OriginRow + 2, Geo.OriginCol + 33, Colors.AttrPopup, " Quit Pending ", 0);
+      return;
+    }
+    const int32_t key =
+        QuitPrompt(5, " Hit 'Q' again to CANCEL this game NOW; any other to finish this game. ");
+    if (key == 'Q' || key == 'q') ExitProgram();
+    Sit.StopRequested = TrueVal;
+    return;
+  }
+  const int32_t key = QuitPrompt(9, " Hit 'Q' again to Quit; 'N' for Main Menu; otherwise continue ");
+  if (key == 'Q' || key == 'q') ExitProgram();
+  if (key == 'N' || key == 'n') {
+    ResetSession();
+    throw ShellJump{ShellStep::MenuLoop};
+  }
+}
+
+void ResetSession() {
+  // 1. The game log and the schedule or series file are closed by their owners' reset.
+  // 2.
+  Sched.LastSchDate = "qwertyui";
+  // 3.
+  Sit.GameLogOpen = FalseVal;
+  Sched.ScheduleMode = FalseVal;
+  Sched.SeriesMode = FalseVal;
+  Sit.StopRequested = FalseVal;
+  Sit.PauseAfterGame = FalseVal;
+  Sit.ManagedGame = FalseVal;
+  // 4.
+  Sched.RepeatCount = 0;
+  Sched.RepeatGame = 0;
+  Sched.GamesPlayed = 0;
+  Sched.GamesToPlay = 0;
+  Flow.CmdLineGame = FalseVal;
+  // 5.
+  for (std::string* text : {&Sched.VisDatName, &Sched.HomeDatName, &Cfg.StatSetName, &Cfg.BoxScoreName,
+                            &Cfg.ScoreCardName, &Cfg.LineScoreName, &Sched.SchName, &Sched.SerName,
+                            &Sched.FilterTeam, &Sched.FilterLeague, &Sched.FilterFrom, &Sched.FilterTo,
+                            &Sched.SchDate})
+    text->clear();
+  Cfg.PauseGame = "N";
+  Cfg.PauseDate = "N";
+  for (std::string* text : {&Cfg.NormCode, &Cfg.VisStarter, &Cfg.HomeStarter, &Cfg.VisAutoLineupOpt,
+                            &Cfg.HomeAutoLineupOpt, &Cfg.VisAdjustBOOpt, &Cfg.HomeAdjustBOOpt,
+                            &Cfg.VisAutoMgr, &Cfg.HomeAutoMgr, &Cfg.VisSpotStarters, &Cfg.HomeSpotStarters})
+    text->clear();
+  // 6.
+  Cfg.ParkPhoto = Cfg.FieldPhoto;
+  // 7-8. The per-run tables emptied; the managed-team list is emptied by its count.
+  Season.Standings.clear();
+  Season.SeasonHighlights.clear();
+  for (int32_t& flag : Cfg.AutoLineupFlag) flag = FalseVal;
+  Cfg.ManagedCount = 0;
+}
+
+void CloseAllAndRestore() {
+  // The picture window is never on here: the console goes back to light grey on black.
+  if (!Geo.GfxOn) con::SetColor(ColorAttr(7, 0));
+}
+
+void ExitProgram() {
+  CloseAllAndRestore();
+  throw ShellJump{ShellStep::Exit, 0};
+}
+
+void BothComputer() {
+  Sit.AutoManager[1] = TrueVal;
+  Sit.AutoManager[2] = TrueVal;
+}

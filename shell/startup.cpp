@@ -1,0 +1,229 @@
+// The start-up sequence: the built-in defaults, the configuration file, the glyphs, the command
+// line or command file; on the first run also the console, the banner, the message catalogue,
+// the picture, the runs named on the command line and the title screen.
+#include "shell/startup.h"
+
+#include <cstdlib>
+
+#include "common/display.h"
+#include "common/game_state.h"
+#include "common/settings.h"
+#include "common/team_tables.h"
+#include "common/truth.h"
+#include "game/messages.h"
+#include "game/tallies.h"
+#include "game/team_file.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "shell/config_file.h"
+#include "shell/option_strings.h"
+#include "shell/quit.h"
+#include "shell/text_util.h"
+#include "shell/title_screen.h"
+#include "toolkit/screen.h"
+#include "toolkit/windows.h"
+
+namespace {
+
+std::string EnvValue(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? shelltext::Trim(v) : std::string();
+}
+
+// A run named on the command line whose replay is not built yet: say so and end.
+[[noreturn]] void RunNotAvailable(const std::string& what) {
+  ErrorBox(what + " replay is not available yet.");
+  CloseAllAndRestore();
+  throw ShellJump{ShellStep::Exit, 1};
+}
+
+[[noreturn]] void StopWithAlert(const std::string& text) {
+  ErrorBox(text);
+  CloseAllAndRestore();
+  throw ShellJump{ShellStep::Exit, 1};
+}
+
+// A folder named on the command line that does not exist is named before anything uses it.
+void WarnMissingFolder(const std::string& folder, const char* key) {
+  if (!folder.empty() && !plat::FolderExists(plat::ResolvePath(folder)))
+    ErrorBox("Warning: the folder " + folder + " named by " + key + "|on the command line was not found.");
+}
+
+}  // namespace
+
+std::string DefaultEditorCommand() {
+  std::string editor = EnvValue("VISUAL");
+  if (editor.empty()) editor = EnvValue("EDITOR");
+  if (editor.empty()) editor = "vi";
+  return editor + " ";
+}
+
+std::string DefaultWordPadCommand() { return "xdg-open "; }
+
+void SetDefaults() {
+  Cfg.HiliteHits = 5;
+  Cfg.HiliteHR = 3;
+  Cfg.HiliteSB = 4;
+  Cfg.HiliteRBI = 7;
+  Cfg.HiliteK = 14;
+  Cfg.HiliteFewHits = 2;
+  Cfg.HiliteStreak = 20;
+  Cfg.RegulationInnings = 9;
+  Cfg.EditorPath = DefaultEditorCommand();
+  Cfg.WordPadPath = DefaultWordPadCommand();
+  Cfg.StarBoxName = "STARBOX.TXT";
+  Cfg.FieldPhoto = "fieldpic1.jpg";
+  Cfg.FireworksOpt = "Y";
+  Cfg.ParkEffects = "Y";
+  Cfg.AlternateFont = "N";
+  Cfg.MModeSound = "Y";
+  Cfg.MModeDelay = 3;
+  Cfg.RetroMode = "N";
+  Cfg.DisplayFatigue = "Y";
+  Cfg.DeadballAdj = "Y";
+  Cfg.OverrideLogoDir.clear();
+  Cfg.RotMethod = "S5";
+  Cfg.SpotStarters = "N";
+  Cfg.HomeFieldFactor = 3;
+  Cfg.ColorScheme = 5;
+  Cfg.RefreshStandings = 20;
+  for (int32_t* flag : {&Cfg.ProtectSch, &Cfg.ForceLineup, &Cfg.StrictCloserRule, &Cfg.DaysOffRule,
+                        &Cfg.WarmupRule, &Cfg.BatterOveruse, &Cfg.AutoCoach, &Cfg.AutoDefense,
+                        &Cfg.NoDoubleSwitch, &Cfg.StartersMayRelieve, &Cfg.IbbRemoved})
+    *flag = FalseVal;
+  Cfg.OutOfPositionMsg = TrueVal;
+}
+
+void SetGlyphs() {
+  if (Cfg.AlternateFont == "N") {
+    Glyph = Glyphs{};
+    return;
+  }
+  Glyph.PtrLeft = "<";
+  Glyph.PtrRight = ">";
+  Glyph.PtrUp = "^";
+  Glyph.PtrDown = "v";
+  Glyph.ArrowUp = "u";
+  Glyph.ArrowDown = "d";
+  Glyph.ArrowLeft = "<";
+  Glyph.ArrowRight = ">";
+  Glyph.ArrowBoth = "<|>";
+  Glyph.EnterGlyph = " <\xc4\xd9";
+}
+
+void ApplyCommandLine(const std::string& commandLine) {
+  int32_t count = 0;
+  Cfg.CmdName.clear();
+  ParseOptions(commandLine, count);
+  if (!Cfg.CmdName.empty()) {
+    const std::string path = plat::ResolvePath(Cfg.CmdName);
+    if (plat::FileExists(path)) {
+      const auto lines = plat::ReadTextLines(path);
+      ParseOptions(lines && !lines->empty() ? lines->front() : std::string(), count);
+    }
+  }
+  SimSwitches(count);
+}
+
+void ShowBanner() {
+  Colors.AttrWindow = ColorAttr(15, 1);
+  const std::string lines[] = {
+      "Your system version is: " + plat::SystemVersion(),
+      std::string(33, '-'),
+      "Initializing...",
+      "Home Directory: " + Flow.HomeDir,
+      "USA midi: " + Flow.HomeDir + "\\usan.mid",
+      "CAN midi: " + Flow.HomeDir + "\\canada.mid",
+      "WordPad path: " + Cfg.WordPadPath,
+      "Editor path: " + Cfg.EditorPath,
+  };
+  int32_t row = 1;
+  for (const std::string& line : lines) QPrint(row++, 1, line, Colors.AttrWindow);
+  plat::Flush();
+}
+
+ShellStep StartUp() {
+  const bool reread = Cfg.ModeLetter == "P";
+  // 1-4. Defaults, the configuration file, the glyphs and the run state.
+  SetDefaults();
+  ReadConfigFile(reread);
+  SetGlyphs();
+  Sched.GamesPlayed = 0;
+  Sched.ScheduleMode = FalseVal;
+  Sched.SeriesMode = FalseVal;
+  Flow.RevealStrategy = TrueVal;
+  Flow.ShowStrategy = TrueVal;
+  Sit.FreshScreen = TrueVal;
+  Disp.DisplayOn = true;
+  // 5-6. The command line, or the first line of its command file.
+  const std::string configDataPath = Cfg.DataPath, configWritePath = Cfg.WritePath;
+  ApplyCommandLine(Flow.CommandLine);
+  if (Cfg.DataPath != configDataPath) WarnMissingFolder(Cfg.DataPath, "/P:");
+  if (Cfg.WritePath != configWritePath) WarnMissingFolder(Cfg.WritePath, "/PW:");
+  Flow.StartDataPath = Cfg.DataPath;
+  // 7. A re-read after editing goes straight back to the menu.
+  if (reread) return ShellStep::MenuLoop;
+
+  // 8. The console and the screen geometry.
+  ConsoleSetup();
+  // 9. The start banner.
+  ShowBanner();
+  // 10. The play-by-play catalogue.
+  LoadPlayByPlay();
+  // 11. The blank bright-white-on-cyan page that clears the visible screen.
+  Flow.FirstStartDone = TrueVal;
+  PreparePage2();
+  // 12. There is no picture window on this system: the park photograph is only remembered.
+  Geo.GfxOn = false;
+  Cfg.ParkPhoto = Cfg.FieldPhoto;
+  // 13.
+  Sched.GamesToPlay = 0;
+  // 14-15. A schedule or a series named on the command line.
+  if (Sched.ScheduleMode) {
+    if (!plat::FileExists(plat::ResolvePath(Cfg.DataPath + Sched.SchName)))
+      StopWithAlert("The schedule file was not found.");
+    RunNotAvailable("Schedule");
+  }
+  if (Sched.SeriesMode) {
+    if (!plat::FileExists(plat::ResolvePath(Cfg.DataPath + Sched.SerName)))
+      StopWithAlert("The series file was not found.");
+    RunNotAvailable("Series");
+  }
+  // 16. A statistics set named with "/ST:" is loaded by the statistics set, which the program
+  // does not have yet: the name is kept and nothing is loaded.
+  // 17. A game named on the command line.
+  if (!Sched.VisDatName.empty() && !Sched.HomeDatName.empty()) {
+    ClearVisibleScreen();
+    if (Sched.RepeatCount > 1) {
+      BothComputer();
+    } else {
+      Sit.AutoManager[1] = Flag(Cfg.VisAutoMgr == "Y");
+      Sit.AutoManager[2] = Flag(Cfg.HomeAutoMgr == "Y");
+    }
+    for (std::string* choice : {&Cfg.SpotStarters, &Cfg.VisSpotStarters, &Cfg.HomeSpotStarters, &Cfg.Focusing})
+      if (choice->empty()) *choice = "N";
+    if (Sit.AutoManager[1] && Sit.AutoManager[2]) {
+      SetNormLeague();
+      if (!Cfg.DelayGiven) Cfg.MModeDelay = 0;
+      if (Cfg.MModeDelay == 0 && Cfg.PauseGame == "N" && Cfg.PauseDate == "N") Disp.DisplayOn = false;
+      Disp.DelayLevel = Cfg.MModeDelay;
+      return ShellStep::GameSetupKnown;
+    }
+    Flow.CmdLineGame = TrueVal;
+    Cfg.ModeLetter = "M";
+    Teams.TeamFileName[1] = Sched.VisDatName;
+    Teams.TeamFileName[2] = Sched.HomeDatName;
+    Disp.DelayLevel = Cfg.MModeDelay;
+    ClearTeams();
+    ClearGameStats();
+    return ShellStep::LoadPickedTeams;
+  }
+  // 18. The title screen; "Q" ends the program, any other key opens the main menu.
+  ClearVisibleScreen();
+  std::string key;
+  LogoScreen(key);
+  Flow.TitleShown = TrueVal;
+  if (key == "Q") ExitProgram();
+  return ShellStep::MenuLoop;
+}

@@ -1,0 +1,46 @@
+// Small text helpers of the shell (see text_util.h).
+#include "shell/text_util.h"
+
+namespace shelltext {
+
+std::string Upper(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+std::string Lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+std::string RTrim(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+std::string Trim(std::string s) {
+  s = RTrim(std::move(s));
+  size_t first = s.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : s.substr(first);
+}
+
+std::string Mid(const std::string& s, int col, int len) {
+  if (col < 1 || static_cast<size_t>(col) > s.size() || len == 0) return {};
+  const size_t start = static_cast<size_t>(col - 1);
+  return len < 0 ? s.substr(start) : s.substr(start, static_cast<size_t>(len));
+}
+
+std::string CutAtDot(const std::string& s) {
+  const size_t dot = s.find('.');
+  return dot == std::string::npos ? s : s.substr(0, dot);
+}
+
+std::string PadTo(const std::string& s, size_t n) {
+  std::string out = s.substr(0, n);
+  out.resize(n, ' ');
+  return out;
+}
+
+}  // namespace shelltext

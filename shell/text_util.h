@@ -1,0 +1,21 @@
+// Small text helpers of the shell: upper-casing, trimming, 1-based column slices and the
+// "cut before the first dot" rule of file names.
+#pragma once
+#include <string>
+
+namespace shelltext {
+
+// ASCII letters upper-cased; other bytes unchanged.
+std::string Upper(std::string s);
+std::string Lower(std::string s);
+std::string RTrim(std::string s);
+std::string Trim(std::string s);
+// Characters from 1-based column col on, at most len of them (len < 0: to the end); empty when
+// the text ends before col.
+std::string Mid(const std::string& s, int col, int len = -1);
+// The text before its first "." (the whole text when there is none).
+std::string CutAtDot(const std::string& s);
+// Cut or blank-padded to exactly n characters.
+std::string PadTo(const std::string& s, size_t n);
+
+}  // namespace shelltext

@@ -1,0 +1,166 @@
+// Headless runs of the real program in a home folder of its own: the two required files, the
+// title screen and the main menu, quitting, and an unattended command-line run of games. The
+// program reads its keys from standard input and shows its last screen on standard output.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int status = -1;     // exit status, -1 when it did not exit normally
+  std::string screen;  // standard output: the last screen
+  std::string errors;  // standard error
+};
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Runs the program in dir with the given arguments and keys on standard input.
+RunResult RunProgram(const fs::path& dir, const std::vector<std::string>& args, const std::string& keys) {
+  const fs::path in = dir / ".keys", out = dir / ".screen", err = dir / ".errors";
+  std::ofstream(in, std::ios::binary) << keys;
+  std::vector<std::string> argv = {CORVANTIS_BINARY};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> cargv;
+  for (std::string& a : argv) cargv.push_back(a.data());
+  cargv.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(dir.c_str()) != 0) _exit(120);
+    const int fin = open(in.c_str(), O_RDONLY);
+    const int fout = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int ferr = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fin < 0 || fout < 0 || ferr < 0) _exit(121);
+    dup2(fin, 0);
+    dup2(fout, 1);
+    dup2(ferr, 2);
+    execv(cargv[0], cargv.data());
+    _exit(122);
+  }
+  RunResult result;
+  int wstatus = 0;
+  if (pid > 0 && waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus)) result.status = WEXITSTATUS(wstatus);
+  result.screen = ReadAll(out);
+  result.errors = ReadAll(err);
+  return result;
+}
+
+class ShellRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home_ = fs::temp_directory_path() /
+            ("corvantis_e2e_shell_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(home_);
+    fs::create_directories(home_);
+  }
+  void TearDown() override { fs::remove_all(home_); }
+
+  // The bundled home folder: team files, configuration and messages, and a ballpark file
+  // (the bundled one when it is there, else the fixture's).
+  void BundledHome() {
+    const fs::path data = fs::path(CORVANTIS_SOURCE_DIR) / "data";
+    for (const auto& entry : fs::directory_iterator(data))
+      if (entry.is_regular_file()) fs::copy_file(entry.path(), home_ / entry.path().filename());
+    if (!fs::exists(home_ / "STADIUM.TXT"))
+      fs::copy_file(fs::path(CORVANTIS_SOURCE_DIR) / "tests/fixtures/shell/STADIUM.TXT", home_ / "STADIUM.TXT");
+  }
+
+  fs::path home_;
+};
+
+TEST_F(ShellRun, MissingMessageFileAlertsAndEnds) {
+  // Both files missing: only the message file's alert, then the end after a key.
+  RunResult shown = RunProgram(home_, {}, "");
+  EXPECT_NE(shown.screen.find("The BASEBALL.MSG file was not found in the home directory."), std::string::npos);
+  EXPECT_EQ(shown.screen.find("STADIUM.TXT"), std::string::npos);
+  RunResult ended = RunProgram(home_, {}, "x");
+  EXPECT_EQ(ended.status, 1);
+  EXPECT_EQ(ended.screen.find("S I M U L A T O R"), std::string::npos);
+}
+
+TEST_F(ShellRun, MissingBallparkFileAlertsAndEnds) {
+  std::ofstream(home_ / "baseball.msg") << "\n";
+  RunResult shown = RunProgram(home_, {}, "");
+  EXPECT_NE(shown.screen.find("The STADIUM.TXT file was not found in the home directory."), std::string::npos);
+  EXPECT_EQ(RunProgram(home_, {}, "x").status, 1);
+}
+
+TEST_F(ShellRun, TitleScreenThenMainMenuThenQuit) {
+  BundledHome();
+  // With no key the program is still on the title screen when its input ends.
+  RunResult title = RunProgram(home_, {}, "");
+  EXPECT_NE(title.screen.find("S I M U L A T O R"), std::string::npos);
+  EXPECT_NE(title.errors.find("input ended"), std::string::npos);
+  EXPECT_NE(title.status, 0);
+
+  // Any key opens the main menu, whose "Q" ends the program.
+  RunResult menu = RunProgram(home_, {}, "xq");
+  EXPECT_EQ(menu.status, 0);
+  EXPECT_NE(menu.screen.find("ZOV Main Menu"), std::string::npos);
+  EXPECT_NE(menu.screen.find("Manual [Single Game] Mode"), std::string::npos);
+  EXPECT_NE(menu.screen.find("Edit BASEBALL.CFG"), std::string::npos);
+
+  // "q" on the title screen ends the program at once.
+  RunResult quick = RunProgram(home_, {}, "q");
+  EXPECT_EQ(quick.status, 0);
+  EXPECT_EQ(quick.screen.find("ZOV Main Menu"), std::string::npos);
+}
+
+TEST_F(ShellRun, ModesNotBuiltSaySoAndReturnToTheMenu) {
+  BundledHome();
+  // Title, then Statistics Reports (fifth entry) and back to the menu, then quit.
+  RunResult run = RunProgram(home_, {}, "x\x1b[B\x1b[B\x1b[B\x1b[B\rq");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.screen.find("ZOV Main Menu"), std::string::npos);
+}
+
+TEST_F(ShellRun, MissingSeriesFileNamedOnTheCommandLine) {
+  BundledHome();
+  RunResult run = RunProgram(home_, {"/SER:NOSUCH"}, "");
+  EXPECT_NE(run.screen.find("The series file was not found."), std::string::npos);
+  EXPECT_EQ(run.screen.find("S I M U L A T O R"), std::string::npos);
+  EXPECT_EQ(RunProgram(home_, {"/SER:NOSUCH"}, "x").status, 1);
+}
+
+TEST_F(ShellRun, UnattendedCommandLineRunPlaysAndEnds) {
+  BundledHome();
+  RunResult run = RunProgram(home_, {"/V:harbor", "/H:redfield", "/N:3", "/X:Y", "/LS:LINES.TXT"}, "");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.errors.find("input ended"), std::string::npos);  // no key was waited for
+  // Three games, four lines each in the line-score file.
+  std::ifstream lines(home_ / "LINES.TXT");
+  int count = 0;
+  for (std::string line; std::getline(lines, line);) ++count;
+  EXPECT_EQ(count, 12);
+}
+
+TEST_F(ShellRun, UnattendedRunWithAMissingTeamFileFails) {
+  BundledHome();
+  RunResult run = RunProgram(home_, {"/V:NOSUCH", "/H:REDFIELD", "/N:2", "/X:Y"}, "x");
+  EXPECT_EQ(run.status, 1) << run.errors;
+}
+
+TEST_F(ShellRun, MissingDataFolderOnTheCommandLineIsNamed) {
+  BundledHome();
+  RunResult run = RunProgram(home_, {"/P:NOWHERE"}, "");
+  EXPECT_NE(run.screen.find("Warning: the folder NOWHERE\\ named by /P:"), std::string::npos) << run.screen;
+  // After the key the program goes on to the title screen.
+  EXPECT_EQ(RunProgram(home_, {"/P:NOWHERE"}, "xq").status, 0);
+}
+
+}  // namespace

@@ -1,0 +1,9 @@
+// Ground balls fielded cleanly: the out at first, force plays, double plays, the fielder's
+// choice at the plate, the runner on third who breaks or holds, the dropped throws and the wild
+// relay, with the scorebook notation and the fielding credits. Fielding errors on the grounder
+// itself are charged by OUTorERR before it gets here.
+#pragma once
+
+// Resolves the ground ball fielded by the fielder at WhoAtPos (1..6); PlayCode holds that
+// position's digit on entry. The caller adds one out to the pitcher afterwards.
+void Ground();

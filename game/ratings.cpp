@@ -1,0 +1,263 @@
+// Player ratings (see ratings.h): pure figures from the team tables, except ArmFactor, which
+// rolls the new pitcher's day. Single precision throughout, as the game computes them; every
+// "round" is half to even.
+#include "game/ratings.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "common/game_state.h"
+#include "common/numeric.h"
+#include "common/random.h"
+#include "common/settings.h"
+#include "common/tallies.h"
+#include "common/team_tables.h"
+#include "common/truth.h"
+#include "game/model.h"
+
+namespace {
+
+bool ValidSlot(int32_t slot) { return slot >= 0 && slot <= MaxPlayerSlot; }
+bool ValidTeam(int32_t team) { return team >= 1 && team <= 2; }
+bool ValidPos(int32_t pos) { return pos >= 1 && pos <= 10; }
+
+// Position tables read with a code that came from a team file: an unknown code has no chances
+// and the DH's fielding percentage.
+float FactorAt(int32_t pos) { return ValidPos(pos) ? PosFactor[pos] : 0.0f; }
+float FldPctAt(int32_t pos) { return ValidPos(pos) ? PosFldPct[pos] : PosFldPct[10]; }
+
+// Number of listed positions: entries k = 1..4 up to the first with no games.
+int32_t ListedPositions(int32_t slot, int32_t team) {
+  int32_t n = 0;
+  for (int32_t k = 1; k <= 4; ++k) {
+    if (Teams.PlayPosG[k][slot][team] == 0) break;
+    n = k;
+  }
+  return n;
+}
+
+// A clamp that also turns NaN (from odd team data) into the lower bound.
+float ClampRating(float x, float lo, float hi) {
+  if (!(x >= lo)) return lo;
+  return x > hi ? hi : x;
+}
+
+// Whether a player's original position lets him play his current one without the
+// out-of-position penalty (used when his listing gives no games).
+bool OrigFits(int32_t orig, int32_t cur) {
+  auto outfield = [](int32_t p) { return p >= 7 && p <= 9; };
+  switch (cur) {
+    case 2: return orig == 2;
+    case 3: return orig == 3 || orig == 5;
+    case 4: return orig == 4 || orig == 6;
+    case 5: return orig == 5 || orig == 6;
+    case 6: return orig == 6;
+    case 7:
+    case 8:
+    case 9: return outfield(orig);
+    default: return false;
+  }
+}
+
+// The numeric value at the start of a text, as the team file's season field reads.
+double LeadingNumber(const std::string& text) {
+  const char* s = text.c_str();
+  char* end = nullptr;
+  double v = std::strtod(s, &end);
+  return end == s ? 0.0 : v;
+}
+
+}  // namespace
+
+float BattersFaced(int32_t IP, int32_t H, int32_t BB, int32_t /*SO*/) {
+  float ip = static_cast<float>(IP);
+  return static_cast<float>(H) + static_cast<float>(BB) + 3.0f * ip + (0.024f - 0.065f) * ip;
+}
+
+float WeightedBases(int32_t H, int32_t D, int32_t T, int32_t HR, int32_t BB) {
+  int32_t singles = H - D - T - HR;  // counted as a whole number first
+  return static_cast<float>(singles) + 1.6f * static_cast<float>(D) + 2.2f * static_cast<float>(T) +
+         3.0f * static_cast<float>(HR) + 0.7f * static_cast<float>(BB);
+}
+
+float IBBShare(const std::string& league, const std::string& year) {
+  int32_t y = RoundHalfEven(LeadingNumber(year));
+  float d = static_cast<float>(y);
+  float v = 0.0f;  // percent of walks that were intentional
+  if (league == "A") {
+    // Single seasons first: they do not follow the line of their range.
+    if (y == 1930) v = 3.28f;
+    else if (y == 1970) v = 9.37f;
+    else if (y == 1975) v = 8.14f;
+    else if (y == 1984) v = 7.85f;
+    else if (y == 2024) v = 3.71f;
+    else if (y == 2025) v = 3.98f;
+    else if (y < 1974) v = 8.1f;
+    else if (y <= 1999) v = 7.5f - 0.04f * (d - 1974.0f);
+    else if (y <= 2016) v = 6.5f - 0.09f * (d - 2000.0f);
+    else if (y <= 2021) v = 5.0f - 0.34f * (d - 2017.0f);
+    else v = 3.3f;
+  } else if (league == "N") {
+    if (y == 1930) v = 3.93f;
+    else if (y == 1970) v = 11.94f;
+    else if (y == 1975) v = 11.81f;
+    else if (y == 1984) v = 11.5f;
+    else if (y == 2024) v = 3.11f;
+    else if (y == 2025) v = 3.24f;
+    else if (y < 1974) v = 10.2f;
+    else if (y <= 1999) v = 11.5f - 0.08f * (d - 1974.0f);
+    else if (y <= 2016) v = 9.5f - 0.15f * (d - 2000.0f);
+    else if (y <= 2021) v = 7.1f - 0.64f * (d - 2017.0f);
+    else v = 3.3f;
+  } else {
+    v = Sit.DHInUse != FalseVal ? 5.0f : 8.0f;
+  }
+  return v / 100.0f;
+}
+
+float FieldRatingMix(int32_t slot, float pct, float weight) {
+  const int32_t team = Sit.id;
+  if (!ValidSlot(slot) || !ValidTeam(team)) return pct;
+  int32_t listed = ListedPositions(slot, team);
+  float s1 = 0.0f, s2 = 0.0f;
+  for (int32_t k = 1; k <= listed; ++k) {
+    int32_t p = Teams.PlayPos[k][slot][team];
+    float chances = FactorAt(p) * static_cast<float>(Teams.PlayPosG[k][slot][team]) * weight;
+    s1 += chances * FldPctAt(p);
+    s2 += chances;
+  }
+  if (listed == 1 || s2 == 0.0f) return pct;
+  float avg = s1 / s2;  // chance-weighted league percentage of the positions he played
+  float cur = FldPctAt(Teams.PosCode[slot][team]);
+  float x = pct / avg * cur;
+  return x / (x + (1.0f - pct) * (1.0f - cur) / (1.0f - avg));
+}
+
+float FieldRating(int32_t slot) {
+  const int32_t team = Sit.id;
+  if (!ValidSlot(slot) || !ValidTeam(team)) return PosFldPct[1];
+  const int32_t pos = Teams.PosCode[slot][team];
+  if (pos == 1) return PosFldPct[1];  // a pitcher fields .952 wherever he stands
+
+  const int32_t listed = ListedPositions(slot, team);
+  float rating = 0.0f;
+  if (Teams.ErrData[team] != FalseVal) {
+    // The fielding column holds the season's errors: rate them against the chances his games
+    // at each position would bring in this league.
+    float errors = static_cast<float>(Teams.DatFldW[slot][team]);
+    float scale = (1.0f - Teams.LgSOperOut[team]) / 0.7496f;
+    if (Sit.DHInUse != FalseVal) scale += 0.06f;
+    float chances = 0.0f;
+    for (int32_t k = 1; k <= listed; ++k)
+      chances += scale * static_cast<float>(Teams.PlayPosG[k][slot][team]) *
+                 FactorAt(Teams.PlayPos[k][slot][team]);
+    if (chances > 0.0f) {
+      float pct = 1.0f - errors / chances;
+      rating = listed == 1 ? pct : FieldRatingMix(slot, pct, scale);
+    } else {
+      int32_t games = Teams.DatG[slot][team];
+      if (games == 0) games = RoundHalfEven(static_cast<float>(Teams.DatAbIp[slot][team]) / 3.5f);
+      if (games == 0) games = 1;
+      float denom = scale * static_cast<float>(games) * FactorAt(pos);
+      // A position without chances (the DH, an unknown code) cannot be rated from errors:
+      // errors then mean the floor, none the ceiling, never a division by zero.
+      rating = denom != 0.0f ? 1.0f - errors / denom : (errors > 0.0f ? 0.0f : 1.0f);
+    }
+  } else {
+    // The fielding column holds his percentage in thousandths.
+    float pct = static_cast<float>(Teams.DatFldW[slot][team]) / 1000.0f;
+    rating = FieldRatingMix(slot, pct, 1.0f);
+    switch (pos) {
+      case 2: rating *= 0.955f; break;
+      case 3: rating *= 0.987f; break;
+      case 4: rating *= 1.006f; break;
+      case 5: rating *= 1.008f; break;
+      case 6: rating *= 1.006f; break;
+      default: break;
+    }
+  }
+  rating = ClampRating(rating, 0.8f, 0.999f);
+
+  bool listedWithGames = Teams.PlayPos[1][slot][team] > 0 && Teams.PlayPosG[1][slot][team] > 0;
+  bool inPosition = false;
+  if (listedWithGames) {
+    inPosition = CanPlayPos(pos, slot, team) != FalseVal;
+  } else {
+    int32_t ref = Teams.RefPtr[slot][team];
+    inPosition = ValidSlot(ref) && OrigFits(Teams.OrigPos[ref][team], pos);
+  }
+  if (!inPosition) rating *= 0.75f;
+  return rating;
+}
+
+int32_t PitcherStamina(int32_t slot, int32_t team) {
+  if (!ValidSlot(slot) || !ValidTeam(team)) return 115;
+  const int32_t gs = Teams.PlayPosG[1][slot][team];  // a pitcher's first listing is his starts
+  const int32_t g = Teams.DatG[slot][team];
+  const int32_t ipInt = Teams.DatAbIp[slot][team];
+  const float ip = static_cast<float>(ipInt != 0 ? ipInt : 1);  // the loader never stores 0
+  const float h = static_cast<float>(Teams.DatH[slot][team]);
+  const float bb = static_cast<float>(Teams.DatBB[slot][team]);
+  const float so = static_cast<float>(Teams.DatSO[slot][team]);
+  // Estimated season pitches from his line.
+  const float pitches = static_cast<float>(RoundHalfEven(
+      5.0f * so + 5.3f * bb + 3.4f * (static_cast<float>(RoundHalfEven(0.075f * bb)) + h) +
+      3.3f * (3.0f * ip - so)));
+
+  int32_t allowance = 0;
+  if (gs > 0 && gs < g) {
+    // He both started and relieved: split his pitches between the two roles.
+    float share = static_cast<float>(gs) / static_cast<float>(g);
+    if (Tally.np[team] == 1) {
+      if (share < 0.33f) {
+        allowance = 100;
+      } else {
+        float reliefInnings = static_cast<float>(RoundHalfEven(1.7f * static_cast<float>(g - gs)));
+        float startPitches = static_cast<float>(RoundHalfEven((ip - reliefInnings) / ip * pitches));
+        allowance = RoundHalfEven(startPitches / static_cast<float>(gs));
+        if (allowance < 64) allowance = 64;
+        if (allowance > 125) allowance = 125;
+      }
+    } else {
+      if (share > 0.66f) {
+        allowance = 70;
+      } else {
+        float startInnings = static_cast<float>(RoundHalfEven(5.3f * static_cast<float>(gs)));
+        float reliefPitches = static_cast<float>(RoundHalfEven((ip - startInnings) / ip * pitches));
+        allowance = RoundHalfEven(reliefPitches / static_cast<float>(g - gs));
+        if (allowance < 15) allowance = 15;
+        if (allowance > 100) allowance = 100;
+      }
+    }
+  } else if (g > 0) {
+    allowance = RoundHalfEven(pitches / static_cast<float>(g));
+    if (allowance < 15) allowance = 15;
+  } else {
+    allowance = 115;
+  }
+
+  // Dead-ball staffs made few appearances per start: their pitchers went longer.
+  const float gPerGs = Teams.StaffGperGS[team];
+  if (gPerGs < 2.5f && Cfg.DeadballAdj == "Y")
+    allowance = RoundHalfEven(static_cast<float>(allowance) * (1.375f - 0.15f * gPerGs));
+  return allowance;
+}
+
+void ArmFactor(int32_t team) {
+  if (!ValidTeam(team)) return;
+  float arm = 1.0f;
+  if (Tally.np[team] == 1) {
+    // The starter's day: a bell around the middle of the draw.
+    float r = RND();
+    float s = Teams.StaffGperGS[team] >= 2.5f ? 0.205f : 0.19f;
+    arm = std::pow(2.71f, -std::pow(std::fabs(r - 0.5f), 0.3f)) /
+          (s * std::sqrt(2.0f * 3.14159f));
+  } else if (Sit.Inning < 6) {
+    arm = static_cast<float>(9 + RandInt(11)) / 10.0f;
+  } else if (Sit.Inning < 8) {
+    arm = static_cast<float>(8 + RandInt(8)) / 10.0f;
+  } else {
+    arm = static_cast<float>(7 + RandInt(7)) / 10.0f;
+  }
+  Sit.ArmToday[team] = arm;
+}

@@ -1,0 +1,38 @@
+// Global instances of the team tables, the game situation, the strategy flags, the pitchers of
+// record and the tallies, and their re-creation. Each reset copies from a blank instance kept
+// in static storage, so the big tables are never built on the stack.
+#include "common/game_state.h"
+#include "common/season_records.h"
+#include "common/tallies.h"
+#include "common/team_tables.h"
+
+TeamTables Teams;
+LeagueAverages LgAvg;
+GameSituation Sit;
+StrategyFlags Flags;
+PitchersOfRecord Por;
+GameTallies Tally;
+DebugTally Dbg;
+
+void ResetTeamTables() {
+  static const TeamTables blankTeams;
+  static const LeagueAverages blankAverages;
+  Teams = blankTeams;
+  LgAvg = blankAverages;
+}
+
+void ResetGameState() {
+  Sit = GameSituation{};
+  Flags = StrategyFlags{};
+  Por = PitchersOfRecord{};
+}
+
+void ResetTallies() {
+  static const GameTallies blankTallies;
+  Tally = blankTallies;
+  Dbg = DebugTally{};
+}
+
+SeasonRecords Season;
+
+void ResetSeasonRecords() { Season = SeasonRecords{}; }

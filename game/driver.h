@@ -1,0 +1,28 @@
+// The game driver: one game from the pre-game set-up through the innings, half-innings and
+// plate-appearance passes to the end of the game and the choice of what runs next.
+#pragma once
+#include <cstdint>
+
+// Where the program goes once a game is over (the next-game dispatch and the menus after it).
+enum class AfterGame : int32_t {
+  SameTeamsAgain,    // the next game of the same entry: back to the pre-game set-up
+  NextGameSetup,     // the shell's game set-up: a managed game of the same entry, or (in a
+                     // series or schedule run, Sched.SeriesMode / ScheduleMode) the next
+                     // series line or schedule slot, which the shell reads and sets up
+  MainMenu,          // back to the main menu (the game-over and end-of-run menus end here)
+  Quit,              // the quit path
+  ExitProgram,       // the program ends
+};
+
+// Play games between the two loaded teams, starting at the pre-game set-up, for as long as
+// the next-game dispatch says "the same teams again"; returns the next step for the shell.
+AfterGame PlayGame();
+
+// One game only: the pre-game set-up, the innings and the end-of-game step; returns what the
+// next-game dispatch chose.
+AfterGame PlayOneGame();
+
+// The routine that resolves a plate appearance: Encounter, unless a replay harness puts its
+// own in (nullptr puts Encounter back).
+using PlateAppearanceRoutine = void (*)();
+void SetPlateAppearanceRoutine(PlateAppearanceRoutine routine);

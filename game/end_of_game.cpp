@@ -1,0 +1,265 @@
+// The end of a game and the next game: closing tallies, the winner and the pitchers of record,
+// the game's highlights, the line-score file, the standings, and the next-game dispatch (the
+// same teams again, the shell's set-up of the next series line or schedule slot, or the end of
+// the run).
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/display.h"
+#include "common/game_state.h"
+#include "common/season_records.h"
+#include "common/settings.h"
+#include "common/tallies.h"
+#include "common/team_tables.h"
+#include "common/truth.h"
+#include "game/driver_steps.h"
+#include "game/tallies.h"
+#include "managers/lineups.h"
+#include "managers/pitching_changes.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "stats/highlights.h"
+#include "stats/line_score.h"
+#include "stats/standings.h"
+#include "toolkit/format.h"
+#include "toolkit/screen.h"
+#include "toolkit/windows.h"
+
+namespace {
+
+constexpr int32_t WinNeedsOuts = 15;  // a starter must get five innings' outs for the win
+
+std::string Blanked(int32_t n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
+
+std::string TwoDigits(int32_t n) {
+  std::string digits = std::to_string(n);
+  return digits.size() < 2 ? "0" + digits : digits;
+}
+
+std::string TrimRight(const std::string& text) {
+  size_t end = text.find_last_not_of(' ');
+  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+int32_t LastPitcher(int32_t team) {
+  int32_t used = std::clamp(Tally.np[team], 0, MaxPitchersUsed);
+  return used >= 1 ? Tally.iyp[used][team] : 0;
+}
+
+bool InRoster(int32_t slot) { return slot >= 1 && slot <= MaxPlayerSlot; }
+
+void ClosingTallies() {
+  if (Cfg.DebugOpt == "Y") {
+    for (int32_t team = 1; team <= 2; ++team) {
+      Dbg.DbgSpeedSum += Teams.TeamSpeed[team];
+      Dbg.DbgSpeedN += 1;
+      for (int32_t ref = 1; ref <= MaxPlayerSlot; ++ref)
+        for (int32_t position = 1; position <= 9; ++position) {
+          Dbg.TallyA[position] += Tally.PosA[ref][team][position];
+          Dbg.TallyPO[position] += Tally.PosPO[ref][team][position];
+        }
+    }
+  }
+  Sit.LL = 160;
+  Dbg.DbgDP += Tally.DoublePlays[1] + Tally.DoublePlays[2];
+  for (int32_t team = 1; team <= 2; ++team) {
+    int32_t last = LastPitcher(team);
+    if (InRoster(last)) Teams.Removed[last][team] = TrueVal;
+  }
+  Sit.LL = 170;
+  Dbg.DbgPitPerGameSum += (Teams.StaffGperGS[1] + Teams.StaffGperGS[2]) / 2.0f;
+  Dbg.DbgPitPerGameN += 1;
+}
+
+void PitchersOfRecordStep() {
+  Sit.WinningTeam = Tally.Runs[1] < Tally.Runs[2] ? 2 : 1;
+  const int32_t w = Sit.WinningTeam;
+  const int32_t finisher = LastPitcher(w);
+  if (Por.WinPitcher != finisher && InRoster(finisher)) {
+    int32_t outs = Tally.PitOuts[finisher][w];
+    bool tyingCandidate = Por.SaveTyingPitcher == finisher && Por.SaveTyingTeam == w;
+    bool leadCandidate = Por.SaveLeadPitcher == finisher && Por.SaveLeadTeam == w && outs > 2;
+    if (tyingCandidate || leadCandidate || outs > 8) {
+      Por.SaveTeam = w;
+      Por.SavePitcher = finisher;
+    }
+  }
+  const int32_t starter = Tally.iyp[1][w];
+  if (Por.WinPitcher != 0 && Por.WinPitcher == starter && InRoster(starter) &&
+      Tally.PitOuts[starter][w] < WinNeedsOuts && Tally.np[w] >= 2) {
+    // A starter short of five innings loses the win to the second pitcher. A team that used
+    // only one pitcher (a game of fewer than five innings) has nobody else: he keeps it.
+    Por.WinPitcher = Tally.iyp[2][w];
+    // The save test ran against the starter; a pitcher credited with the win has no save.
+    if (Por.SavePitcher == Por.WinPitcher && Por.SaveTeam == w) {
+      Por.SavePitcher = 0;
+      Por.SaveTeam = 0;
+    }
+  }
+  Sit.LL = 180;
+}
+
+void Highlight(int32_t team, int32_t reference, const std::string& text) {
+  Sit.it = team;
+  Sit.Ref = reference;
+  Season.HighlightText = text;
+  HighlightLine();
+}
+
+void Highlights() {
+  Sit.HighlightsThisGame = FalseVal;
+  Season.GameHiliteCount = 0;
+  const int32_t savedIt = Sit.it, savedRef = Sit.Ref;
+  for (int32_t team = 1; team <= 2; ++team) {
+    int32_t lastStaff = std::min(Teams.StaffEnd[team], MaxPitcherSlot);
+    for (int32_t slot = 10; slot <= lastStaff; ++slot)
+      if (Tally.PitSO[slot][team] >= Cfg.HiliteK) Highlight(team, slot, Blanked(Tally.PitSO[slot][team]) + " K's");
+    // Batters: the batting order and the bench (the bench never reaches back into the order
+    // when a file has no staff-end marker).
+    std::vector<int32_t> batters;
+    for (int32_t ref = 1; ref <= 9; ++ref) batters.push_back(ref);
+    for (int32_t ref = std::max(Teams.StaffEnd[team] + 1, 10); ref <= MaxPlayerSlot; ++ref)
+      batters.push_back(ref);
+    for (int32_t ref : batters) {
+      const int32_t hits = Tally.BatH[ref][team], homers = Tally.BatHR[ref][team];
+      const int32_t triples = Tally.Bat3B[ref][team], doubles = Tally.Bat2B[ref][team];
+      if (hits >= Cfg.HiliteHits) Highlight(team, ref, Blanked(hits) + " hits");
+      if (Tally.BatRBI[ref][team] >= Cfg.HiliteRBI) Highlight(team, ref, Blanked(Tally.BatRBI[ref][team]) + " RBI's");
+      if (homers >= 1 && triples >= 1 && doubles >= 1 && hits > homers + triples + doubles)
+        Highlight(team, ref, " hit for cycle");
+      if (homers >= Cfg.HiliteHR) Highlight(team, ref, Blanked(homers) + " HR's");
+      if (Tally.BatSB[ref][team] >= Cfg.HiliteSB) Highlight(team, ref, Blanked(Tally.BatSB[ref][team]) + " SB's");
+    }
+  }
+  for (int32_t team = 1; team <= 2; ++team) {
+    if (Tally.Hits[team] > Cfg.HiliteFewHits) continue;
+    const int32_t other = 3 - team;
+    const std::string count = Tally.Hits[team] == 0 ? "No" : std::to_string(Tally.Hits[team]);
+    if (Tally.np[other] == 1) {
+      int32_t pitcher = Tally.iyp[1][other];
+      if (!InRoster(pitcher)) continue;
+      Season.HighlightText = FullName(Teams.OrigName[pitcher][other]) + ", " + count + "-Hitter";
+      AddHighlight();
+    } else if (Tally.Hits[team] == 0) {
+      Season.HighlightText = TrimRight(Teams.TeamName[other]) + ", multi-pit. " + count + "-Hitter";
+      AddHighlight();
+    }
+  }
+  Sit.it = savedIt;
+  Sit.Ref = savedRef;
+  Sit.LL = 190;
+}
+
+void PauseDecision() {
+  if ((Cfg.ModeLetter == "E" || Cfg.ModeLetter == "T") && Disp.DelayLevel > 0) Sit.PauseAfterGame = TrueVal;
+  if (Cfg.PauseGame == "Y") Sit.PauseAfterGame = TrueVal;
+  if (Cfg.PauseDate == "Y" && Sched.LastOfRecord != FalseVal) {
+    Sit.PauseAfterGame = TrueVal;
+    Sched.LastOfRecord = FalseVal;
+  }
+}
+
+void LineScoreFile() {
+  if (!IsSetText(Cfg.LineScoreName)) return;
+  const plat::LocalTime now = plat::Now();
+  std::string header = TwoDigits(now.month) + "-" + TwoDigits(now.day) + "-" + std::to_string(now.year) +
+                       " " + TwoDigits(now.hour) + ":" + TwoDigits(now.minute) + ":" +
+                       TwoDigits(now.second) + "  #" + Blanked(Sched.GamesPlayed + 1) + " " +
+                       std::string(41, '-') +
+                       (Sched.SchDate.empty() ? std::string(10, '-') + " " : " " + Sched.SchDate);
+  std::string visitor = LineScoreText(1);
+  std::string home = LineScoreText(2);
+  std::string heading = std::string(visitor.size() > 9 ? visitor.size() - 9 : 0, ' ') + "  R  H  E";
+  // A name starting "LPT" names a printer; this system has no printer ports, so such a name
+  // is taken as a file in the current folder.
+  const bool printer = Cfg.LineScoreName.rfind("LPT", 0) == 0;
+  const std::string path = plat::ResolvePath(printer ? Cfg.LineScoreName : Cfg.WritePath + Cfg.LineScoreName);
+  if (!plat::WriteTextLines(path, {header, heading, visitor, home}, true))
+    ErrorBox("Line score file: " + path + " could not be written.");
+}
+
+void StandingsStep() {
+  int32_t visitorRow = 0, homeRow = 0;
+  SearchSta(Teams.League[1], Teams.Division[1], Teams.TeamName[1], visitorRow);
+  SearchSta(Teams.League[2], Teams.Division[2], Teams.TeamName[2], homeRow);
+  if (Tally.Runs[1] < Tally.Runs[2]) {
+    Season.Standings[homeRow].Wins += 1;
+    Season.Standings[visitorRow].Losses += 1;
+  } else {
+    Season.Standings[visitorRow].Wins += 1;
+    Season.Standings[homeRow].Losses += 1;
+  }
+  if (Tally.Runs[1] == 0 || Tally.Runs[2] == 0) Dbg.DbgShutouts += 1;
+  // A silent schedule run shows the standings when the date changes (the standings screen is
+  // the statistics' own); the date is remembered either way.
+  if (!Disp.DisplayOn && IsSetText(Sched.SchName) && Cfg.ManagedCount == 0 &&
+      Sched.SchDate != Sched.LastSchDate)
+    Sched.LastSchDate = Sched.SchDate;
+}
+
+}  // namespace
+
+bool EndOfGame() {
+  ClosingTallies();
+  PitchersOfRecordStep();
+  Highlights();
+  PauseDecision();
+  Sit.LL = 200;
+  LineScoreFile();
+  if (Sit.HighlightsThisGame != FalseVal && IsSetText(Cfg.StarBoxName)) {
+    if (Disp.DelayLevel != 0 && Disp.DisplayOn) {
+      PushScreen();
+      DispWindow(11, 16, 13 + Season.GameHiliteCount, 66, Colors.AttrWindow, "", "", TrueVal, 0, 0);
+      for (int32_t i = 1; i <= Season.GameHiliteCount; ++i)
+        QPrint(11 + i, 18, Season.GameHilite[i], Colors.AttrDim);
+      QPrint(12 + Season.GameHiliteCount, 18, "The Box Score will be saved in " + Cfg.StarBoxName,
+             Colors.AttrWindow);
+      plat::SleepMs(1500);
+      PopScreen();
+    }
+    for (auto& line : Season.GameHilite) line.clear();
+  }
+  StandingsStep();
+  return Sit.PauseAfterGame != FalseVal || Sit.ManagedGame != FalseVal || Sit.StopRequested != FalseVal;
+}
+
+AfterGame NextGameDispatch() {
+  Sit.LL = 210;
+  if (Sched.RepeatCount <= 0) return GameOverMenu();
+  Sched.RepeatGame += 1;
+  Sched.GamesPlayed += 1;
+  if (Sched.RepeatCount > Sched.RepeatGame) {
+    if (Sit.ManagedGame != FalseVal) return AfterGame::NextGameSetup;
+    RESTFRSNAP();
+    ClearGameStats();
+    GameStarters();
+    int32_t changed[3] = {FalseVal, FalseVal, FalseVal};
+    for (int32_t team = 1; team <= 2; ++team)
+      if (Cfg.AutoLineupFlag[team] != FalseVal) AUTOLINEUP(team, changed[team]);
+    if (Sit.DHInUse == FalseVal) PutPitchers();
+    SetupPlatoon();
+    for (int32_t team = 1; team <= 2; ++team) {
+      const std::string& order = Cfg.OptBatOrder[team];
+      if (order == "Y" || order == "F" || (order == "C" && changed[team] != FalseVal)) AdjustBO(team);
+    }
+    for (int32_t slot = 0; slot <= MaxPlayerSlot; ++slot)
+      for (int32_t team = 0; team <= 2; ++team) {
+        Teams.StartLineupRef[slot][team] = team == 0 ? 0 : Teams.RefPtr[slot][team];
+        Teams.StartLineupPos[slot][team] = team == 0 ? 0 : Teams.PosCode[slot][team];
+      }
+    SetupSubs();
+    return AfterGame::SameTeamsAgain;
+  }
+  if (Sched.SeriesMode != FalseVal) {
+    Sched.RepeatGame = 0;
+    return AfterGame::NextGameSetup;
+  }
+  if (Sched.ScheduleMode != FalseVal) {
+    Sched.RepeatGame = 0;
+    Sched.VisDatName.clear();
+    Sched.HomeDatName.clear();
+    return AfterGame::NextGameSetup;
+  }
+  return EndOfRun();
+}

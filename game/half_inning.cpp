@@ -1,0 +1,363 @@
+// The half-inning set-up: the half-inning's tallies and runners reset, a new page of the
+// on-screen line score every ten innings, the starters logged, the pitcher's place filled when
+// a pinch hitter or runner took it, the anthems before the first pitch, the new pitcher
+// announced, the defence checked and the automatic runner put on second in extra innings.
+#include <cctype>
+#include <string>
+#include <utility>
+
+#include "common/display.h"
+#include "common/game_state.h"
+#include "common/random.h"
+#include "common/settings.h"
+#include "common/tallies.h"
+#include "common/team_tables.h"
+#include "common/truth.h"
+#include "game/driver_steps.h"
+#include "game/messages.h"
+#include "game/model.h"
+#include "game/screen_panels.h"
+#include "game/tallies.h"
+#include "managers/lineups.h"
+#include "managers/pitching_changes.h"
+#include "platform/console.h"
+#include "platform/input.h"
+#include "platform/platform.h"
+#include "toolkit/format.h"
+#include "toolkit/forms.h"
+#include "toolkit/menubar.h"
+#include "toolkit/picture.h"
+#include "toolkit/screen.h"
+#include "toolkit/sounds.h"
+#include "toolkit/windows.h"
+
+namespace {
+
+bool ScreenOn() { return Disp.DisplayOn; }
+
+// Innings 1-10 on the first page of the line score, 11-20 on the second ..., 51 on: column 1.
+int32_t ScoreboardColumn(int32_t inning) {
+  if (inning >= 51) return 1;
+  return inning - 10 * ((inning - 1) / 10);
+}
+
+std::string TrimRight(const std::string& text) {
+  size_t end = text.find_last_not_of(' ');
+  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+void RecordReliefChange(int32_t newPitcher, bool humanSide) {
+  const int32_t id = Sit.id;
+  Sit.CreditPositions = TrueVal;
+  if (newPitcher >= 1 && newPitcher <= MaxPlayerSlot) Tally.PosPlayed[newPitcher][id][1] = 1;
+  AddPlay(Sit.it, newPitcher, "A", "[Relief] ");
+  if (humanSide) {
+    con::SetColor(Colors.SchemeFg + 16 * Colors.SchemeBg);
+    if (!Geo.GfxOn)
+      for (int32_t row = 0; row < con::Rows(); ++row) {
+        con::FillChar(row, 0, con::Cols(), ' ');
+        con::FillAttr(row, 0, con::Cols(), static_cast<uint8_t>(con::Color()));
+      }
+    if (ScreenOn()) {
+      ScrLineScore(TrueVal, TrueVal);
+      BatOrder();
+      PutMenuBar(0);
+    }
+  } else if (ScreenOn()) {
+    BatOrder();
+  }
+}
+
+// Plays one anthem through the music layer and waits for a key or click to stop it.
+void PlayAnthem(bool canadian) {
+  const std::string file = canadian ? "canada.mid" : "usan.mid";
+  std::string home = Flow.HomeDir.empty() ? std::string() : Flow.HomeDir + "/";
+  plat::PlayMidiFile(home + file);
+  plat::WaitEvent();
+  plat::StopMidi();
+}
+
+void Anthems() {
+  const int32_t row = Geo.ConsoleRows - 2;
+  const int32_t left = Geo.OriginCol + 24, right = Geo.OriginCol + 59;
+  std::string saved;
+  GetScreen(saved, row, left, row, right);
+  if (Geo.GfxOn) WinHole(30, row, left, row, right);
+  QPrint(row, left, "Click or hit any key to continue...", Colors.AttrPopup);
+  bool visitorCanadian = IsCanadianTeam(Teams.TeamName[1]) != FalseVal;
+  bool homeCanadian = IsCanadianTeam(Teams.TeamName[2]) != FalseVal;
+  if (visitorCanadian && homeCanadian) {
+    PlayAnthem(true);
+  } else if (visitorCanadian) {
+    PlayAnthem(true);
+    PlayAnthem(false);
+  } else if (homeCanadian) {
+    PlayAnthem(false);
+    PlayAnthem(true);
+  } else {
+    PlayAnthem(false);
+  }
+  PutScreen(saved, row, left, row, right);
+  WinHoleFill(30);
+  WinGfxRefresh();
+}
+
+// Brings in the reliever the manager or the computer chooses; nothing is recorded when
+// nobody comes in. Returns true when a new pitcher came in.
+bool ChooseReliever(bool humanSide) {
+  const int32_t id = Sit.id;
+  const int32_t warmupRule = Cfg.WarmupRule;
+  if (humanSide && Cfg.WarmupRule != FalseVal) {
+    // Nobody throwing in the bullpen: the rule is set aside for this choice.
+    bool anyoneWarm = false;
+    for (int32_t s = 10; s <= Teams.StaffEnd[id] && s <= MaxPlayerSlot; ++s)
+      if (Tally.WarmUp[s][id] > 0 && Teams.Removed[s][id] == FalseVal && s != Tally.CurPitcher[id] &&
+          FindPlayer(1, 9, id, Teams.PlayerName[s][id], 0) == 0)
+        anyoneWarm = true;
+    if (!anyoneWarm) Cfg.WarmupRule = FalseVal;
+  }
+  ClrKeys();
+  int32_t newPitcher = 0;
+  BULL1(newPitcher, id, 0, FalseVal);
+  Cfg.WarmupRule = warmupRule;
+  if (newPitcher == 0) {
+    if (!humanSide) {
+      ErrorBox("AutoManager is out of pitchers!");
+      plat::WaitEvent();
+    }
+    return false;
+  }
+  if (humanSide && Sit.DHInUse == FalseVal) Sit.DblSwitchOffer = TrueVal;
+  RecordReliefChange(newPitcher, humanSide);
+  return true;
+}
+
+// The player's listed positions for the question, " [1B/LF]", or nothing.
+std::string ListedPositions(int32_t slot, int32_t team) {
+  std::string text;
+  for (int32_t k = 1; k <= 4; ++k) {
+    int32_t position = Teams.PlayPos[k][slot][team];
+    if (position < 1 || position > 10) continue;
+    text += (text.empty() ? " [" : "/") + TrimRight(PosAbbr[position]);
+  }
+  return text.empty() ? text : text + "]";
+}
+
+// A human manager keeps the pinch player: as the new pitcher when he is on the staff, else at a
+// position he takes over, sending that position's player to the pitcher's place.
+// Returns true when a new pitcher came in.
+bool KeepPinchPlayer(int32_t placeSlot, const std::string& name, int32_t top, int32_t left) {
+  const int32_t id = Sit.id;
+  int32_t staffSlot = FindPlayer(10, Teams.StaffEnd[id], id, name, 0);
+  if (staffSlot != 0) {
+    QPrint(top + 3, left + 2, "This player will be the new pitcher.", Colors.AttrWindow);
+    plat::SleepMs(2500);
+    int32_t newPitcher = 0;
+    BULL1(newPitcher, id, staffSlot, FalseVal);
+    if (newPitcher == 0) return false;
+    RecordReliefChange(newPitcher, true);
+    return true;
+  }
+  int32_t position = 0;
+  while (position == 0) {
+    QPrint(top + 3, left + 2, "At which position? ", Colors.AttrWindow);
+    QPrint(top + 4, left + 2, "Enter a position: C 1B 2B SS 3B LF CF RF ", Colors.AttrWindow);
+    int32_t lastKey = 0, mouseCol = 0, mouseRow = 0;
+    std::string answer = InputField(0, 0, 0, 0, lastKey, Colors.InputFg, Colors.InputBg, top + 4,
+                                    left + 47, 2, "XR", 0, 0, "", mouseCol, mouseRow);
+    for (char& c : answer) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    answer.resize(2, ' ');
+    if (answer == " C") answer = "C ";
+    if (answer == " P") answer = "P ";
+    for (int32_t k = 2; k <= 9; ++k)
+      if (answer == PosAbbr[k]) position = k;
+  }
+  int32_t holder = 0;
+  for (int32_t slot = 1; slot <= 9; ++slot)
+    if (Teams.PosCode[slot][id] == position) {
+      holder = slot;
+      break;
+    }
+  AddPlay(0, 0, "X", "** " + ShortName(placeSlot, id) + " stays in at " + PosAbbr[position]);
+  AddPlay(0, 0, "X", "** for " + ShortName(holder, id));
+  if (holder != 0) std::swap(Teams.PosCode[holder][id], Teams.PosCode[placeSlot][id]);
+  return false;
+}
+
+// The fielding side's pitcher's place is held by someone else (a pinch hitter or runner):
+// a computer-managed side may keep a pitcher who batted there, else a reliever comes in; a
+// human manager decides. Returns true when a new pitcher came in.
+bool FillPitchersPlace(int32_t placeSlot) {
+  const int32_t id = Sit.id;
+  const std::string name = Teams.PlayerName[placeSlot][id];
+  if (Sit.AutoManager[id] != FalseVal) {
+    int32_t staffSlot = FindPlayer(10, Teams.StaffEnd[id], id, name, 0);
+    if (staffSlot != 0 && Teams.DatG[staffSlot][id] > 0) {
+      int32_t count = 0, last = 0;
+      CountBullpen(id, count, last);
+      float startShare = static_cast<float>(Teams.PlayPosG[1][staffSlot][id]) /
+                         static_cast<float>(Teams.DatG[staffSlot][id]);
+      // A reliever-type pitcher who batted stays in half the time; a thin bullpen keeps him.
+      if ((RND() < 0.5f && startShare < 0.26f) || count < 3) {
+        int32_t newPitcher = 0;
+        BULL1(newPitcher, id, staffSlot, FalseVal);
+        if (newPitcher == 0) return false;
+        RecordReliefChange(newPitcher, false);
+        return true;
+      }
+    }
+    return ChooseReliever(false);
+  }
+
+  // A human side decides whether the pinch player stays in the game.
+  const int32_t top = Geo.OriginRow + 10, left = Geo.OriginCol + 2;
+  const int32_t bottom = Geo.OriginRow + 15, right = Geo.OriginCol + 78;
+  std::string saved;
+  GetScreen(saved, top, left, bottom, right);
+  if (Geo.GfxOn) WinHole(32, top, left, bottom, right);
+  DispWindow(top, left, bottom, right, Colors.AttrWindow, "", "", 0, 0, 0);
+  QPrint(top + 1, left + 2, "You have pinch hit/run for your pitcher.", Colors.AttrWindow);
+  int32_t available = 0, last = 0;
+  const int32_t daysOff = Cfg.DaysOffRule;
+  Cfg.DaysOffRule = FalseVal;  // counted without the days-off rule
+  CountBullpen(id, available, last);
+  Cfg.DaysOffRule = daysOff;
+  std::string answer;
+  if (available > 0) {
+    QPrint(top + 2, left + 2,
+           "Do you want " + LastName(name) + ListedPositions(placeSlot, id) +
+               " to remain in the game? [y/N] ",
+           Colors.AttrWindow);
+    answer = YesNo(Colors.InputFg, Colors.InputBg, Colors.WindowFg, Colors.WindowBg, "N");
+  } else {
+    QPrint(top + 2, left + 2, LastName(name) + " will remain in the game. ", Colors.AttrWindow);
+    plat::SleepMs(2500);
+    answer = "Y";
+  }
+  bool changed = false;
+  bool needReliever = true;
+  if (answer == "Y" || answer == "y") {
+    needReliever = FindPlayer(10, Teams.StaffEnd[id], id, name, 0) == 0;
+    changed = KeepPinchPlayer(placeSlot, name, top, left);
+  }
+  PutScreen(saved, top, left, bottom, right);
+  WinHoleFill(32);
+  if (needReliever) changed = ChooseReliever(true);
+  return changed;
+}
+
+}  // namespace
+
+void HalfInningSetup() {
+  Sit.HalfInningId = Sit.it + 10 * Sit.Inning;
+  Tally.PHUsed[Sit.it] = FalseVal;
+  Sit.BatterAgain = FalseVal;
+  ResetBallCount();
+  Sit.CommentCount = 0;
+  Sit.HalfInnRuns = Sit.HalfInnHits = Sit.HalfInnErrors = Sit.AdvanceErrors = 0;
+  Sit.Outs = 0;
+  Sit.RunnerOn1 = Sit.RunnerOn2 = Sit.RunnerOn3 = 0;
+  Sit.HalfInnLOB = 0;
+  for (auto& charged : Sit.RespPitcher) charged = 0;
+  if (ScreenOn()) {
+    BatOrder();
+    BaseRunners();
+  }
+  Sit.ScoreboardInning = ScoreboardColumn(Sit.Inning);
+  if (Sit.it == 1 && (Sit.Inning == 1 || Sit.Inning == 11 || Sit.Inning == 21 ||
+                      Sit.Inning == 31 || Sit.Inning == 41 || Sit.Inning == 51))
+    for (auto& teamRow : Sit.ScreenRuns)
+      for (auto& runs : teamRow) runs = 0;
+  Sit.id = 3 - Sit.it;
+  Sit.ip = Tally.CurPitcher[Sit.id];
+  if (Sit.Inning == 1 && Sit.Outs == 0 && RunnersOn() == 0) AddPlay(Sit.it, Sit.ip, "A", "[Starter] ");
+
+  // The pitcher's place in the fielding side's batting order.
+  const int32_t id = Sit.id;
+  int32_t placeSlot = 0, pitchersInOrder = 0;
+  for (int32_t slot = 1; slot <= 9; ++slot)
+    if (Teams.PosCode[slot][id] == 1) {
+      if (placeSlot == 0) placeSlot = slot;
+      ++pitchersInOrder;
+    }
+  bool placeFilled = false;
+  if (placeSlot != 0) {
+    int32_t current = Tally.np[id] >= 1 && Tally.np[id] <= MaxPitchersUsed ? Tally.iyp[Tally.np[id]][id] : 0;
+    const std::string currentName =
+        current >= 1 && current <= MaxPlayerSlot ? Teams.PlayerName[current][id] : std::string();
+    if (Teams.PlayerName[placeSlot][id] != currentName) placeFilled = FillPitchersPlace(placeSlot);
+  }
+  if (pitchersInOrder > 1) ErrorBox("More than one pitcher in batting order! ");
+  Sit.LL = 40;
+
+  Sit.ip = Tally.CurPitcher[Sit.id];
+  if (ScreenOn()) {
+    Defens(60);
+    if (Geo.GfxOn) {
+      WinHoleFill(6);
+      WinHoleFill(7);
+    } else if (Geo.ConsoleRows > 27 && Geo.ConsoleCols > 83) {
+      for (int32_t row : {9, 10, 11}) {
+        QPrint(row, 2, std::string(41, ' '), Colors.AttrScheme);
+        QPrint(row, Geo.ConsoleCols - 41, std::string(41, ' '), Colors.AttrScheme);
+      }
+    }
+    if (IsSetText(Cfg.NormCode) && Cfg.NormCode != "N") ShowNorm();
+  }
+
+  if (Sit.Inning == 1 && Sit.it == 1 && ScreenOn()) {
+    ScrLineScore(TrueVal, TrueVal);
+    Sit.LineScoreFull = Sit.LineScoreAll = FalseVal;
+    if (Sit.AnthemDone == FalseVal) {
+      if (Disp.DelayLevel != 0) {
+        if (Disp.SoundEffects) {
+          AddComment(Sit.it, "Our National Anthem...");
+          PrintPBP(true, false);
+          plat::SleepMs(1000);
+        } else {
+          AddComment(Sit.it, "We're set for the first pitch...");
+          PrintPBP(true, false);
+          plat::SleepMs(1500);
+        }
+      }
+      if (Disp.DelayLevel > 0 && Disp.SoundEffects) Anthems();
+      Sit.AnthemDone = TrueVal;
+      if (Disp.SoundEffects && Disp.DelayLevel > 0) {
+        plat::SleepMs(1000);
+        PlayWav("4540.wav");
+        plat::SleepMs(1000);
+      }
+    }
+  }
+
+  if (placeFilled && ScreenOn() && Disp.DelayLevel > 0) {
+    Sit.CommentCount = 0;
+    AddComment(Sit.id, "Now pitching for '" + TrimRight(Teams.TeamName[Sit.id]) + ":");
+    MsgLine("29", "0", "0", "13", Sit.ip, Sit.id, 0, 0);
+    PrintPBP(true, false);
+    plat::SleepMs(1500 * Disp.DelayLevel);
+  }
+  if (ScreenOn() && Disp.DelayLevel > 0) DefCheck(Cfg.OutOfPositionMsg);
+
+  if (Sit.AutoRunnerOn != FalseVal && Sit.Inning > Cfg.RegulationInnings) {
+    // Extra innings start with the last batter of the team's previous half on second; his
+    // run is unearned.
+    int32_t runner = Tally.BatUp[Sit.it];
+    if (runner < 1 || runner > 9) runner = 9;
+    Sit.RunnerOn2 = runner;
+    Sit.RespPitcher[runner] = -Sit.ip;
+    Sit.RunsBefore = Tally.Runs[Sit.it];
+    AddPlay(Sit.it, Teams.RefPtr[runner][Sit.it], " ", "Auto-R");
+    if (ScreenOn() && Disp.DelayLevel != 0) {
+      BaseRunners();
+      if (Disp.SpokenPBP) {
+        Sit.CommentCount = 0;
+        AddComment(Sit.it, "Automatic runner, " + ShortName(runner, Sit.it) + " is on second.");
+        PrintPBP(false, false);
+        Sit.CommentCount = 0;
+        plat::SleepMs(2000);
+      }
+    }
+  }
+  Sit.LL = 50;
+}

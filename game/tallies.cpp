@@ -1,0 +1,136 @@
+// The per-game tallies' small operations: creating the tables for a game, the ball count, the
+// play log (the score card's source), the batting slots' substitution histories, crediting a
+// hit and taking back the at-bat of a pass that did not complete the plate appearance.
+#include "game/tallies.h"
+
+#include <algorithm>
+
+#include "common/game_state.h"
+#include "common/tallies.h"
+#include "common/team_tables.h"
+#include "common/truth.h"
+
+namespace {
+
+// A roster reference written with a leading zero below 10, two digits, as the histories keep it.
+std::string TwoDigits(int32_t player) {
+  std::string digits = std::to_string(player);
+  if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
+  return digits.substr(digits.size() - 2);
+}
+
+std::string FitText(const std::string& text, size_t width) {
+  std::string fitted = text.substr(0, std::min(text.size(), width));
+  fitted.resize(width, ' ');
+  return fitted;
+}
+
+bool PitcherThrowsLeft() {
+  const std::string& hand = Teams.Hand[Sit.ip][Sit.id];
+  return !hand.empty() && (hand[0] == 'L' || hand[0] == 'l');
+}
+
+bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+
+// The current batter, pitcher and both teams are inside the tables.
+bool SituationInRange() {
+  return InRange(Sit.it, 1, 2) && InRange(Sit.id, 1, 2) && InRange(Sit.Ref, 0, MaxPlayerSlot) &&
+         InRange(Sit.ip, 0, MaxPlayerSlot);
+}
+
+}  // namespace
+
+void ClearGameStats() {
+  // The play log itself is created with the team tables; a new game only empties it. The
+  // batting-slot histories are started by the lineup snapshot and survive here.
+  static const GameTallies blank;
+  std::string histories[10][3];
+  for (int32_t slot = 0; slot <= 9; ++slot)
+    for (int32_t team = 0; team <= 2; ++team) histories[slot][team] = Tally.BatSlotHist[slot][team];
+  Tally = blank;
+  for (int32_t slot = 0; slot <= 9; ++slot)
+    for (int32_t team = 0; team <= 2; ++team) Tally.BatSlotHist[slot][team] = histories[slot][team];
+  for (auto& slotRow : Teams.Removed)
+    for (auto& removed : slotRow) removed = FalseVal;
+  Por = PitchersOfRecord{};
+  Sit.WinningTeam = 0;
+  Sit.Inning = 0;
+  Tally.PlayLogCount = 0;
+  Sit.HomeRunHit = FalseVal;
+  Sit.PinchEntered = FalseVal;
+}
+
+void ResetGameTallies() {
+  // Index 0 of the position tallies keeps its value, as the tally screen has always had it.
+  int32_t keep[4] = {Dbg.TallyPitChg[0], Dbg.TallyE[0], Dbg.TallyPO[0], Dbg.TallyA[0]};
+  int32_t wildPitches = Dbg.WPTally, passedBalls = Dbg.PBTally, shutouts = Dbg.DbgShutouts;
+  Dbg = DebugTally{};
+  Dbg.TallyPitChg[0] = keep[0];
+  Dbg.TallyE[0] = keep[1];
+  Dbg.TallyPO[0] = keep[2];
+  Dbg.TallyA[0] = keep[3];
+  Dbg.WPTally = wildPitches;
+  Dbg.PBTally = passedBalls;
+  Dbg.DbgShutouts = shutouts;
+}
+
+void ResetBallCount() {
+  Flags.PitchOutCount = 0;
+  Sit.WildPitchBalls = 0;
+}
+
+void AddPlay(int32_t team, int32_t player, const std::string& code, const std::string& text) {
+  if (Tally.PlayLogCount >= MaxPlayLog) return;  // the score card keeps the first 300 entries
+  PlayRec& entry = Tally.PlayLog[++Tally.PlayLogCount];
+  entry.inning = static_cast<int16_t>(Sit.Inning);
+  entry.team = static_cast<int16_t>(team);
+  entry.player = static_cast<int16_t>(player);
+  entry.code = FitText(code, 1);
+  entry.text = FitText(text, 30);
+  entry.first = Sit.RunnerOn1 != 0 ? " X" : " .";
+  entry.second = Sit.RunnerOn2 != 0 ? " X" : " .";
+  entry.third = Sit.RunnerOn3 != 0 ? " X" : " .";
+  int32_t runs = InRange(Sit.it, 0, 2) ? Tally.Runs[Sit.it] - Sit.RunsBefore : 0;
+  if (runs == 0) {
+    entry.runs = "  ";
+  } else {
+    // The number-to-text conversion: a blank for the sign of a positive number.
+    std::string digits = runs > 0 ? " " + std::to_string(runs) : std::to_string(runs);
+    entry.runs = FitText(digits, 2);
+  }
+}
+
+void AddSub(int32_t slot, int32_t team, int32_t player) {
+  if (slot > 9 || slot < 0 || !InRange(team, 0, 2)) return;  // pitchers' and bench slots keep none
+  Tally.BatSlotHist[slot][team] += TwoDigits(player);
+}
+
+void SetupSubs() {
+  for (int32_t team = 1; team <= 2; ++team)
+    for (int32_t slot = 1; slot <= 9; ++slot)
+      Tally.BatSlotHist[slot][team] = TwoDigits(Teams.RefPtr[slot][team]);
+}
+
+void CreditHit() {
+  if (!SituationInRange()) return;
+  Tally.PitH[Sit.ip][Sit.id] += 1;
+  Tally.BatH[Sit.Ref][Sit.it] += 1;
+  Tally.Hits[Sit.it] += 1;
+  Sit.HalfInnHits += 1;
+  if (PitcherThrowsLeft())
+    Tally.BatHvL[Sit.Ref][Sit.it] += 1;
+  else
+    Tally.BatHvR[Sit.Ref][Sit.it] += 1;
+}
+
+void RemoveAB() {
+  Sit.BatterAgain = TrueVal;
+  if (!SituationInRange()) return;
+  // Slot 1 steps back to 0, which the next pass's advance turns into 1 again.
+  Tally.BatUp[Sit.it] -= 1;
+  Tally.BatAB[Sit.Ref][Sit.it] -= 1;
+  if (PitcherThrowsLeft())
+    Tally.BatABvL[Sit.Ref][Sit.it] -= 1;
+  else
+    Tally.BatABvR[Sit.Ref][Sit.it] -= 1;
+}

@@ -1,0 +1,188 @@
+// Pitching changes and the pitcher's place in the batting order: the starters of a game (the
+// first man of each staff), the pitcher put into his batting slot with his batting figures,
+// a reliever named by the caller brought in, and the count of relievers a team has left.
+#include "managers/pitching_changes.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "common/game_state.h"
+#include "common/numeric.h"
+#include "common/random.h"
+#include "common/settings.h"
+#include "common/tallies.h"
+#include "common/team_tables.h"
+#include "common/truth.h"
+#include "game/model.h"
+#include "game/ratings.h"
+#include "game/tallies.h"
+#include "platform/platform.h"
+#include "toolkit/windows.h"
+
+namespace {
+
+constexpr int32_t FirstStaffSlot = 10;
+
+bool ValidTeam(int32_t team) { return team >= 1 && team <= 2; }
+bool ValidSlot(int32_t slot) { return slot >= 1 && slot <= MaxPlayerSlot; }
+
+// The pitcher's batting line in batting slot k: a bench line of the same name lends its
+// ratings; otherwise the figures follow his hitting grade or his own batting line.
+void PitcherBattingFigures(int32_t pitcher, int32_t k, int32_t team) {
+  const std::string& name = Teams.PlayerName[pitcher][team];
+  int32_t benchFrom = std::max(Teams.StaffEnd[team] + 1, FirstStaffSlot);
+  int32_t bench = benchFrom <= MaxPlayerSlot ? FindPlayer(benchFrom, MaxPlayerSlot, team, name, 0) : 0;
+  if (bench != 0) {
+    CopyPlayer(bench, k, team);
+    return;
+  }
+  // Hits per 100 at-bats by hitting grade A..E; any other grade is a coin between 17 and 16.
+  constexpr int32_t GradeHits[5] = {25, 20, 15, 10, 5};
+  std::string grade = Teams.PitBatGrade[pitcher][team];
+  char letter = grade.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(grade[0])));
+  int32_t atBats = 100;
+  int32_t hits = (letter >= 'A' && letter <= 'E') ? GradeHits[letter - 'A'] : (RND() >= 0.5f ? 17 : 16);
+  int32_t homeRuns = RoundHalfEven(0.025 * hits);
+  int32_t strikeouts = RoundHalfEven(49.1 - 0.9 * hits);
+  int32_t walks = 5;
+  if (pitcher <= MaxPitcherSlot && Teams.PitBatAB[pitcher][team] > 0) {
+    atBats = Teams.PitBatAB[pitcher][team];
+    hits = Teams.PitBatH[pitcher][team];
+    homeRuns = Teams.PitBatHR[pitcher][team];
+    walks = Teams.PitBatBB[pitcher][team];
+    strikeouts = Teams.PitBatSO[pitcher][team];
+  }
+  Teams.DatAbIp[k][team] = atBats;
+  Teams.DatH[k][team] = hits;
+  Teams.DatHR[k][team] = homeRuns;
+  Teams.DatBB[k][team] = walks;
+  Teams.DatSO[k][team] = strikeouts;
+  Teams.Dat2B[k][team] = RoundHalfEven(0.14 * hits);
+  Teams.Dat3B[k][team] = RoundHalfEven(0.02 * hits);
+  Teams.DatRbiEra[k][team] = RoundHalfEven(hits / 2.4);
+  const std::string& throws = Teams.Hand[pitcher][team];
+  // "r" and "l" throw one way and bat the other.
+  Teams.Hand[k][team] = throws == "r" ? "L" : throws == "l" ? "R" : throws;
+  Teams.DatFldW[k][team] = 0;
+  Teams.DatSbL[k][team] = 1;
+  Teams.DatCsS[k][team] = 1;
+  Teams.Speed[k][team] = 1;
+}
+
+}  // namespace
+
+void GameStarters() {
+  for (int32_t team = 1; team <= 2; ++team) {
+    Tally.CurPitcher[team] = FirstStaffSlot;
+    Tally.np[team] = 1;
+    Tally.iyp[1][team] = FirstStaffSlot;
+  }
+}
+
+void MovePitcherIn(int32_t slot, int32_t team) {
+  if (!ValidSlot(slot) || !ValidTeam(team)) {
+    plat::Beep();
+    return;
+  }
+  int32_t pitcher = Tally.CurPitcher[team];
+  if (!ValidSlot(pitcher)) return;
+  Teams.RefPtr[slot][team] = pitcher;
+  Teams.PosCode[slot][team] = 1;
+  Teams.PlayerName[slot][team] = Teams.PlayerName[pitcher][team];
+  PitcherBattingFigures(pitcher, slot, team);
+  for (int32_t k = 1; k <= 4; ++k) {
+    Teams.PlayPos[k][slot][team] = 0;
+    Teams.PlayPosG[k][slot][team] = 0;
+  }
+}
+
+void PutPitchers() {
+  for (int32_t team = 1; team <= 2; ++team) {
+    int32_t slot = 0;
+    bool designatedHitter = false;
+    for (int32_t s = 1; s <= 9; ++s) {
+      if (Teams.PosCode[s][team] == 1 && slot == 0) slot = s;
+      if (Teams.PosCode[s][team] == 10) designatedHitter = true;
+    }
+    // An order that plays with a designated hitter and has no pitcher's place keeps its DH:
+    // the pitcher does not bat for that team.
+    if (slot == 0 && designatedHitter) continue;
+    MovePitcherIn(slot == 0 ? 9 : slot, team);
+  }
+}
+
+void BULL1(int32_t& newSlot, int32_t team, int32_t presetSlot, int32_t callBullpen) {
+  // A reliever is brought in only when the caller names him; the preset path leaves the old
+  // pitcher's Removed mark to the caller.
+  if (presetSlot == 0 || callBullpen != FalseVal || !ValidTeam(team) || !ValidSlot(presetSlot)) {
+    newSlot = 0;
+    return;
+  }
+  const int32_t p = presetSlot;
+  newSlot = p;
+  Sit.ip = p;
+  Tally.CurPitcher[team] = p;
+  if (Tally.np[team] < MaxPitchersUsed) Tally.np[team] += 1;  // the list keeps 20 pitchers
+  Tally.iyp[Tally.np[team]][team] = p;
+  Tally.PitchCount[team] = 0;
+  ArmFactor(team);
+  if (Cfg.WarmupRule != FalseVal) Tally.WarmUp[p][team] = 0;
+
+  int32_t batting = Sit.it >= 1 && Sit.it <= 2 ? Sit.it : 3 - team;
+  int32_t lead = Tally.Runs[team] - Tally.Runs[batting];
+  if (lead > 0) {
+    if (lead < RunnersOn() + 3) {
+      Por.SaveTyingPitcher = p;
+      Por.SaveTyingTeam = team;
+    }
+    if (lead < 4 && RunnersOn() == 0) {
+      Por.SaveLeadPitcher = p;
+      Por.SaveLeadTeam = team;
+    }
+  }
+  if (Sit.DHInUse == TrueVal) return;
+
+  int32_t k = 0;
+  for (int32_t s = 1; s <= 9; ++s)
+    if (Teams.PosCode[s][team] == 1) {
+      k = s;
+      break;
+    }
+  if (k == 0) {
+    ErrorBox("ERROR(BULL1): No Pitcher Found in Lineup:" + Teams.TeamFileName[team]);
+    return;
+  }
+  int32_t previous = Tally.np[team] >= 2 ? Tally.iyp[Tally.np[team] - 1][team] : 0;
+  const std::string previousName = ValidSlot(previous) ? Teams.PlayerName[previous][team] : "";
+  if (Teams.PlayerName[k][team] != previousName) {
+    int32_t from = Teams.StaffEnd[team] + 1;
+    int32_t w = from <= MaxPlayerSlot ? FindPlayer(from, MaxPlayerSlot, team, previousName, 1) : 0;
+    if (w != 0) {
+      SwitchPlayers(k, w, team);
+      Teams.Removed[w][team] = TrueVal;
+      int32_t reference = Teams.RefPtr[w][team];
+      if (reference >= 0 && reference <= MaxPlayerSlot) Teams.PosCode[w][team] = Teams.OrigPos[reference][team];
+    } else {
+      ErrorBox("ERROR(BULL1): Failed to locate previous pitcher on bench|" + Teams.TeamFileName[team]);
+    }
+  }
+  PitcherBattingFigures(p, k, team);
+  Teams.PlayerName[k][team] = Teams.PlayerName[p][team];
+  Teams.RefPtr[k][team] = p;
+  Teams.Removed[k][team] = FalseVal;
+  AddSub(k, team, p);
+}
+
+void CountBullpen(int32_t team, int32_t& count, int32_t& lastSlot) {
+  count = 0;
+  lastSlot = 0;
+  if (!ValidTeam(team)) return;
+  for (int32_t s = FirstStaffSlot; s <= Teams.StaffEnd[team] && s <= MaxPlayerSlot; ++s) {
+    if (Teams.Removed[s][team] != FalseVal || s == Tally.CurPitcher[team]) continue;
+    if (Cfg.DaysOffRule != FalseVal && Teams.RestDays[s][team] != 0) continue;
+    if (Teams.LineupDup[team] != FalseVal && FindPlayer(1, 9, team, Teams.PlayerName[s][team], 0) != 0) continue;
+    if (Teams.HasGSData[team] != FalseVal && Teams.PlayPosG[1][s][team] >= Teams.DatG[s][team]) continue;
+    ++count;
+    lastSlot = s;
+  }
+}

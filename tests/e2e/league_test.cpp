@@ -1,0 +1,205 @@
+// End-to-end runs of the real program on a temporary copy of the bundled home folder: an
+// unattended command-line run headless, and the program in a real terminal under tmux.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh copy of data/ for one test, removed afterwards.
+struct HomeCopy {
+  fs::path dir;
+  explicit HomeCopy(const std::string& tag) {
+    dir = fs::temp_directory_path() / ("corv_e2e_" + tag + "_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::copy(fs::path(CORVANTIS_SOURCE_DIR) / "data", dir, fs::copy_options::recursive);
+  }
+  ~HomeCopy() { fs::remove_all(dir); }
+};
+
+// Runs a program from an argument vector in a folder, standard input from /dev/null and
+// output to a file; returns the exit status (-1 when it did not end within the limit).
+int RunIn(const fs::path& dir, const std::vector<std::string>& args, int limitSeconds,
+          std::string* output = nullptr) {
+  fs::path out = dir / "run-output.txt";
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::chdir(dir.c_str()) != 0) ::_exit(126);
+    FILE* in = std::freopen("/dev/null", "r", stdin);
+    FILE* o = std::freopen(out.c_str(), "w", stdout);
+    if (!in || !o || ::dup2(STDOUT_FILENO, STDERR_FILENO) < 0) ::_exit(126);
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
+  while (::waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  if (output) {
+    std::ifstream f(out);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    *output = ss.str();
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::vector<std::string> ReadLines(const fs::path& path) {
+  std::vector<std::string> lines;
+  std::ifstream f(path);
+  for (std::string line; std::getline(f, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// Runs of a line-score team line: the first of the three right-justified columns R, H, E.
+int RunsOf(const std::string& line) { return std::stoi(line.substr(line.size() - 9, 3)); }
+
+}  // namespace
+
+TEST(SampleLeague, UnattendedRunPlaysItsGamesAndWritesTheLineScores) {
+  HomeCopy home("quick");
+  const int games = 40;
+  std::string output;
+  int status = RunIn(home.dir,
+                     {CORVANTIS_BINARY, "/V:HARBOR", "/H:REDFIELD", "/N:" + std::to_string(games),
+                      "/LS:LINES.TXT", "/X:Y"},
+                     240, &output);
+  ASSERT_EQ(status, 0) << output;
+
+  auto lines = ReadLines(home.dir / "LINES.TXT");
+  ASSERT_EQ(lines.size(), static_cast<size_t>(4 * games));
+  std::map<int, int> runs;  // team 1 visitor, 2 home
+  for (int g = 0; g < games; ++g) {
+    const std::string& vis = lines[4 * g + 2];
+    const std::string& home_ = lines[4 * g + 3];
+    EXPECT_NE(lines[4 * g].find('#'), std::string::npos) << lines[4 * g];
+    EXPECT_NE(lines[4 * g + 1].find("  R  H  E"), std::string::npos);
+    EXPECT_EQ(vis.size(), home_.size());
+    int v = RunsOf(vis), h = RunsOf(home_);
+    EXPECT_NE(v, h) << "a finished game has a winner:\n" << vis << "\n" << home_;
+    runs[1] += v;
+    runs[2] += h;
+  }
+  for (int team : {1, 2}) {
+    double perGame = static_cast<double>(runs[team]) / games;
+    EXPECT_GT(perGame, 1.0) << "team " << team;
+    EXPECT_LT(perGame, 12.0) << "team " << team;
+  }
+}
+
+// --- the real terminal, through tmux ---
+
+namespace {
+
+bool HaveTmux() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
+
+std::string Tmux(const std::string& args) {
+  std::string cmd = "tmux -L corvantis-e2e " + args + " 2>/dev/null";
+  std::string out;
+  FILE* p = ::popen(cmd.c_str(), "r");
+  if (!p) return out;
+  char buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  ::pclose(p);
+  return out;
+}
+
+std::string Capture(const std::string& session) { return Tmux("capture-pane -p -t " + session); }
+
+// Waits until the pane shows the text; returns the last capture.
+std::string WaitFor(const std::string& session, const std::string& text, int seconds) {
+  std::string screen;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (std::chrono::steady_clock::now() < deadline) {
+    screen = Capture(session);
+    if (screen.find(text) != std::string::npos) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return screen;
+}
+
+bool SessionAlive(const std::string& session) {
+  return std::system(("tmux -L corvantis-e2e has-session -t " + session + " 2>/dev/null").c_str()) == 0;
+}
+
+struct TmuxSession {
+  std::string name;
+  TmuxSession(const std::string& n, const fs::path& dir, int cols, int rows, const std::string& args)
+      : name(n) {
+    Tmux("kill-session -t " + name);
+    Tmux("new-session -d -s " + name + " -x " + std::to_string(cols) + " -y " + std::to_string(rows) +
+         " \"cd '" + dir.string() + "' && LANG=C.UTF-8 " + CORVANTIS_BINARY + " " + args + "\"");
+  }
+  ~TmuxSession() { Tmux("kill-session -t " + name); }
+};
+
+}  // namespace
+
+class RealTerminal : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(RealTerminal, TitleScreenThenMainMenuThenQuit) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  auto [cols, rows] = GetParam();
+  HomeCopy home("title" + std::to_string(cols));
+  TmuxSession tmux("title" + std::to_string(cols), home.dir, cols, rows, "");
+  std::string screen = WaitFor(tmux.name, "S I M U L A T O R", 20);
+  ASSERT_NE(screen.find("S I M U L A T O R"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Version 4.9.4"), std::string::npos) << screen;
+
+  Tmux("send-keys -t " + tmux.name + " Enter");
+  screen = WaitFor(tmux.name, "Manual [Single Game] Mode", 10);
+  ASSERT_NE(screen.find("Manual [Single Game] Mode"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Two Team Multi-Game Mode"), std::string::npos) << screen;
+
+  Tmux("send-keys -t " + tmux.name + " q");
+  for (int i = 0; i < 100 && SessionAlive(tmux.name); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_FALSE(SessionAlive(tmux.name)) << Capture(tmux.name);
+}
+
+TEST_P(RealTerminal, CommandLineGameShowsTheGameScreen) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  auto [cols, rows] = GetParam();
+  HomeCopy home("game" + std::to_string(cols));
+  TmuxSession tmux("game" + std::to_string(cols), home.dir, cols, rows,
+                   "/V:HARBOR /H:REDFIELD /VAM:Y /HAM:Y /DEL:1 /S:N");
+  // The visitor's leadoff man and the home team's fielders are on the screen once play starts.
+  std::string screen = WaitFor(tmux.name, "Foxes", 30);
+  ASSERT_NE(screen.find("Foxes"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Gulls"), std::string::npos) << screen;
+  // Home fielders by last name (the Redfield catcher and shortstop are regulars of the file).
+  screen = WaitFor(tmux.name, "Oliva", 15);
+  EXPECT_NE(screen.find("Oliva"), std::string::npos) << screen;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RealTerminal,
+                         ::testing::Values(std::make_pair(102, 44), std::make_pair(80, 25)),
+                         [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });

@@ -1,0 +1,412 @@
+// Singles (see singles.h): where a single goes and who fields it, the call of the play, the
+// runners' decisions (fixed rules for the computer, yes/no prompts for a person), the throws,
+// the credits, and the extras: a wild throw on an infield hit, the batter moving up on a throw,
+// an outfield misplay and a single stretched into a double. Chances are single precision, as
+// the game computes them. Some draws are made only while the play is told (the variants of the
+// lines, the infielder's dive); a quick-play replay therefore differs from a told one.
+#include "game/singles.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "common/display.h"
+#include "common/game_state.h"
+#include "common/random.h"
+#include "common/settings.h"
+#include "common/tallies.h"
+#include "common/team_tables.h"
+#include "common/truth.h"
+#include "game/messages.h"
+#include "game/model.h"
+#include "game/outfield_errors.h"
+#include "game/ratings.h"
+#include "game/resolver.h"
+#include "game/runners.h"
+#include "game/tallies.h"
+#include "platform/platform.h"
+#include "toolkit/format.h"
+#include "toolkit/sounds.h"
+#include "toolkit/windows.h"
+
+namespace {
+
+bool ShowText() { return Disp.DelayLevel > 0; }
+bool IsSet(int32_t flag) { return flag != FalseVal; }
+
+// Sounds of the play are heard only while the play is told (the sound routines themselves
+// test SoundEffects).
+void Sound(void (*wav)()) {
+  if (ShowText()) wav();
+}
+
+// A person decides for the batting side (runner and stretch prompts) ...
+bool PersonCoaches() { return !IsSet(Sit.AutoManager[Sit.it]) && !IsSet(Cfg.AutoCoach); }
+// ... or for the fielding side (the throw to third, conceding the run).
+bool PersonDefends() { return !IsSet(Sit.AutoManager[Sit.id]) && !IsSet(Cfg.AutoDefense); }
+
+// Shows the play so far, then asks a yes/no question in a pop-up; only Y or y means yes.
+// The panel's blink of a misplayed ball must not move the play to another fielder: whoever
+// decides, the outfielder who picked the ball up stays the fielder of the play.
+bool AskPerson(const std::string& question, int32_t colOffset) {
+  const int32_t fielderOfPlay = Sit.WhoAtPos;
+  PrintPBP(true, true);
+  Sit.WhoAtPos = fielderOfPlay;
+  Sit.CommentCount = 0;
+  plat::SleepMs(1200);
+  int32_t key = 0;
+  PopMsg(Geo.OriginRow + 10, Geo.OriginCol + colOffset, question, Colors.AttrPopup, 0, key);
+  return key == 'Y' || key == 'y';
+}
+
+std::string Percent(int32_t chance) { return FormatLong(chance, "##") + "%)"; }
+
+int32_t SpeedOf(int32_t slot) { return Teams.Speed[slot][Sit.it]; }
+
+// The runs the single can bring in at most, as the decisions weigh them: 2 with a runner on
+// third, else 1.
+int32_t RunsInReach() { return Sit.RunnerOn3 != 0 ? 2 : 1; }
+// The fielding side's lead (negative when it trails).
+int32_t FieldingLead() { return Tally.Runs[Sit.id] - Tally.Runs[Sit.it]; }
+
+bool PitcherIsLefty() {
+  std::string hand = Teams.Hand[Sit.ip][Sit.id];
+  for (char& c : hand) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return hand == "L";
+}
+
+// When the winning run has scored, Advance leaves the other runners where they stood; the
+// batter still takes first, so the runners ahead of him move up as forced (no further run
+// counts) instead of the runner on first being overwritten.
+void MakeRoomAtFirst() {
+  if (Sit.RunnerOn1 == 0) return;
+  if (Sit.RunnerOn2 != 0 && Sit.RunnerOn3 == 0) {
+    Sit.RunnerOn3 = Sit.RunnerOn2;
+    Sit.RunnerOn2 = 0;
+  }
+  if (Sit.RunnerOn2 == 0) {
+    Sit.RunnerOn2 = Sit.RunnerOn1;
+    Sit.RunnerOn1 = 0;
+  }
+}
+
+// Charges the error of a wild throw to the fielder at a position.
+void ChargeThrowingError(int32_t fielder, int32_t position) {
+  const int32_t id = Sit.id;
+  const int32_t ref = Teams.RefPtr[fielder][id];
+  ++Tally.Errors[id];
+  ++Sit.HalfInnErrors;
+  ++Sit.AdvanceErrors;
+  ++Tally.PosPlayed[ref][id][position];
+  ++Tally.BatErr[ref][id];
+  ++Dbg.TallyE[position];
+}
+
+// The batter tries to stretch the single into a double and is safe or out at second.
+void StretchToDouble(int32_t chance) {
+  const int32_t it = Sit.it, id = Sit.id, ip = Sit.ip;
+  if (ShowText()) {
+    MsgLine("31", "0", "0", "09", Sit.BatterSlot, it, 0, 0);
+    MsgLine("31", "0", "0", "06", Sit.BatterSlot, it, 0, 0);
+  }
+  if (RND() < static_cast<float>(chance) / 100.0f) {
+    if (!IsSet(Sit.ErrorOnPlay)) {
+      ++Tally.Bat2B[Sit.Ref][it];
+      if (PitcherIsLefty())
+        ++Tally.Bat2BvL[Sit.Ref][it];
+      else
+        ++Tally.Bat2BvR[Sit.Ref][it];
+      ++Tally.Pit2B[ip][id];
+      Sit.PlayCode = "2B";
+    }
+    Sit.RunnerOn2 = Sit.RunnerOn1;
+    Sit.RunnerOn1 = 0;
+    if (ShowText()) {
+      MsgLine("15", "0", "0", "09", Sit.BatterSlot, it, 0, 0);
+      MsgLine("31", "0", "0", "11", Sit.BatterSlot, it, 0, 0);
+    }
+    return;
+  }
+  // Out at second: the outfielder's throw to the second baseman (ball to left) or shortstop.
+  ++Tally.PitOuts[ip][id];
+  if (ShowText()) MsgLine("14", "0", "0", "02", Sit.BatterSlot, it, 0, 0);
+  Sit.RunnerOutRef = Sit.Ref;
+  const int32_t outfielder = Sit.WhoAtPos;
+  const int32_t cover = outfielder == 7 ? 4 : 6;
+  if (outfielder >= 1 && outfielder <= 9) {
+    const int32_t thrower = Teams.RefPtr[FielderAt(outfielder)][id];
+    ++Tally.PosA[thrower][id][outfielder];
+  }
+  const int32_t taker = Teams.RefPtr[FielderAt(cover)][id];
+  ++Tally.PosPO[taker][id][cover];
+  Sit.RunnerOutCode = std::to_string(outfielder) + "-" + std::to_string(cover);
+  Sit.RunnerOutBase.assign(1, '2');  // out at second (not = "2": GCC 12 -O3 warns falsely)
+  Sit.RunnerOn1 = 0;
+  ++Sit.Outs;
+}
+
+}  // namespace
+
+int32_t BackupOF(const int32_t& position, const int32_t& UpTheMiddle) {
+  if (UpTheMiddle != 0) return 8;
+  switch (position) {
+    case 5: case 6: return 7;
+    case 1: case 2: return 8;
+    case 3: case 4: return 9;
+    default: return position;
+  }
+}
+
+void SingleHit() {
+  const int32_t it = Sit.it;
+  const int32_t id = Sit.id;
+  Sit.InfieldSingle = FalseVal;
+  bool throwHome = false;    // a throw went home and nobody was put out
+  bool wildThrow = false;    // an infield hit thrown away
+  int32_t fielder = 0;       // roster slot of the fielder who handled the ball
+  int32_t firstBases = 1;    // bases for the runner on first
+  int32_t secondBases = 1;   // bases for the runner on second
+  bool decide = true;        // the runners' decisions are still to be taken
+
+  if (!IsSet(Sit.ErrorOnPlay)) {
+    const float pull = PullFactor();
+    if (RND() < 0.6f) {
+      // Through the air to the outfield.
+      Sit.WhoAtPos = FlyDir(pull);
+      fielder = FielderAt(Sit.WhoAtPos);
+      if (ShowText()) {
+        const std::string p = std::to_string(Sit.WhoAtPos);
+        if (RND() < 0.1f) {
+          Sound(WavCatchB);
+          MsgLine("07", "0", "1", "02", 0, id, 0, 0);
+          MsgLine("07", "0", "2", "02", fielder, id, 0, 0);
+          MsgLine("07", "0", "3", "02", 0, id, 0, 0);
+          MsgLine("29", "0", "0", "15", 0, id, 0, 0);
+          MsgLine("29", "0", "0", "09", Sit.BatterSlot, it, 0, 0);
+        } else {
+          Sound(WavLiner);
+          const std::string v = PadZero(std::to_string(RandInt(4)), 2);
+          MsgLine("12", p, "1", v, 0, id, 0, 0);
+          if (v == "02")
+            MsgLine("12", p, "2", v, Sit.BatterSlot, it, 0, 0);
+          else
+            MsgLine("12", p, "2", v, fielder, id, 0, 0);
+          MsgLine("12", p, "3", v, Sit.BatterSlot, it, 0, 0);
+        }
+      }
+    } else {
+      // On the ground: an infield hit, or through the infield to an outfielder.
+      Sit.WhoAtPos = GroundDir(pull);
+      fielder = FielderAt(Sit.WhoAtPos);
+      const std::string p = std::to_string(Sit.WhoAtPos);
+      const float r = RND();
+      if (RND() < 0.25f || Sit.WhoAtPos < 3) {
+        // The wild-throw draw is made whether or not the play is told (never for the first
+        // baseman, who has no throw to make).
+        const float rating = FieldRating(fielder);
+        wildThrow = Sit.WhoAtPos != 3 && RND() > rating + 0.65f * (1.0f - rating);
+        if (ShowText()) {
+          std::string v = r < 0.15f ? "01" : (r < 0.30f ? "02" : "04");
+          if (Sit.WhoAtPos == 1) v = "04";
+          Sound(v == "04" ? WavRoller : WavRollerB);
+          MsgLine("03", p, "1", v, 0, id, 0, 0);
+          MsgLine("03", p, "2", v, fielder, id, 0, 0);
+          MsgLine("03", p, "3", v, fielder, id, 0, 0);
+          MsgLine("23", "0", "0", "01", 0, it, 0, 0);
+          if (wildThrow) {
+            AddComment(id, "Wild throw! Into the dugout!");
+            if (RunnersOn() > 0) AddComment(it, "Everybody gets an extra base!");
+            AddComment(it, "The hitter will wind up on second.");
+            AddComment(it, "Score that one: a hit and an error.");
+          } else {
+            MsgLine("23", "0", "0", "02", 0, it, 0, 0);
+          }
+        }
+        Sit.InfieldSingle = TrueVal;
+      } else {
+        // Without text no variant is drawn, so in quick play a ground single past the second
+        // baseman always goes to right field and one past the shortstop to left.
+        int32_t upTheMiddle = FalseVal;
+        if (ShowText()) {
+          const std::string v = r < 0.5f ? "01" : "02";
+          Sound(WavRollerB);
+          MsgLine("03", p, "1", v, 0, id, 0, 0);
+          if (RND() < 0.6f) MsgLine("22", "0", "0", "00", fielder, id, 0, 0);
+          const int32_t fielderOfPlay = Sit.WhoAtPos;
+          PrintPBP(true, true);
+          Sit.WhoAtPos = fielderOfPlay;
+          plat::SleepMs(1000);
+          Sit.CommentCount = 0;
+          MsgLine("29", "0", "0", "09", Sit.BatterSlot, it, 0, 0);
+          if ((p == "4" && v == "01") || (p == "6" && v == "02")) upTheMiddle = TrueVal;
+        }
+        Sit.WhoAtPos = BackupOF(Sit.WhoAtPos, upTheMiddle);
+        fielder = FielderAt(Sit.WhoAtPos);
+      }
+    }
+  } else {
+    // The end of an infield misplay handed over by OUTorERR.
+    Sound(WavRollerB);
+    if (IsSet(Sit.ErrorOneBase)) {
+      decide = false;
+    } else if (IsSet(Sit.ErrorTwoBases)) {
+      firstBases = secondBases = 2;
+      decide = false;
+    } else {
+      Sit.MisplayPos = Sit.WhoAtPos;
+      Sit.WhoAtPos = BackupOF(Sit.WhoAtPos, FalseVal);
+      fielder = FielderAt(Sit.WhoAtPos);
+    }
+  }
+
+  if (decide) {
+    // The runners' decisions.
+    int32_t leadOutPct = 0, trailOutPct = 0;
+    int32_t throwTo3rd = FalseVal, holdBatter = FalseVal;
+    bool gamble = false;
+    const int32_t n = RunsInReach();
+    const int32_t lead = FieldingLead();
+    const int32_t outs = Sit.Outs;
+    const int32_t on1 = Sit.RunnerOn1, on2 = Sit.RunnerOn2;
+
+    if (IsSet(Flags.HitAndRun) || IsSet(Sit.InfieldSingle)) {
+      if (IsSet(Flags.HitAndRun) && IsSet(Sit.InfieldSingle)) {
+        if (RND() < 0.33f) firstBases = secondBases = 2;
+      } else if (IsSet(Flags.HitAndRun)) {
+        if (RND() < 0.9f) firstBases = secondBases = 2;
+      }
+    } else {
+      // The defence's choice with a runner on second and a lead worth protecting.
+      if (on2 != 0 && n < lead) {
+        if (on1 != 0) {
+          const bool yes = PersonDefends()
+                               ? AskPerson(" Defense: Throw to 3rd? [y/N] ", 25)
+                               : (SpeedOf(on1) < 4 || SpeedOf(on2) > SpeedOf(on1) + 1);
+          if (yes) {
+            throwTo3rd = TrueVal;
+            secondBases = 2;
+          }
+        } else {
+          const std::string q = Sit.RunnerOn3 != 0
+                                    ? " Defense: Concede runs / Hold batter on 1st? [y/N] "
+                                    : " Defense: Concede run / Hold batter on 1st? [y/N] ";
+          const bool yes = PersonDefends()
+                               ? AskPerson(q, 16)
+                               : (SpeedOf(Sit.BatterSlot) > 7 || SpeedOf(on2) > 6);
+          if (yes) {
+            holdBatter = TrueVal;
+            secondBases = 2;
+          }
+        }
+      }
+      // The runner from second tries to score.
+      if (on2 != 0 && !IsSet(throwTo3rd) && !IsSet(holdBatter)) {
+        const int32_t chance =
+            std::min(4 * SpeedOf(on2) + 60 + (outs == 2 ? 12 : 0) + 7 - RandInt(13), 98);
+        if (PersonCoaches()) {
+          if (AskPerson(" Score runner from 2nd? [y/N]  (" + Percent(chance), 22)) {
+            secondBases = 2;
+            leadOutPct = 100 - chance;
+          }
+        } else {
+          int32_t threshold = outs == 0 ? 80 : (outs == 1 ? 72 : 68);
+          if (outs == 2 && (n == lead || n == lead + 1)) threshold = 50;
+          if (chance >= threshold) {
+            secondBases = 2;
+            leadOutPct = 100 - chance;
+            if (threshold == 50 && chance < 79) {
+              gamble = true;
+              firstBases = 2;
+              trailOutPct = 3;
+            }
+          }
+        }
+      }
+      // The runner from first tries for third.
+      if (on1 != 0 && !gamble) {
+        if (on2 != 0 && secondBases == 1) {
+          firstBases = 1;
+        } else {
+          const int32_t field = Sit.WhoAtPos == 7 ? -8 : (Sit.WhoAtPos == 9 ? 8 : 0);
+          const int32_t chance = std::min(4 * SpeedOf(on1) + 52 + (outs == 2 ? 12 : 0) -
+                                              (IsSet(throwTo3rd) ? 20 : 0) + field + 9 -
+                                              RandInt(15),
+                                          98);
+          bool go = false;
+          if (PersonCoaches()) {
+            go = AskPerson(" Go 1st-to-3rd? [y/N]  (" + Percent(chance), 26);
+          } else {
+            const int32_t threshold = outs == 0 ? 88 : (outs == 1 ? 70 : 92);
+            go = chance >= threshold;
+          }
+          if (go) {
+            firstBases = 2;
+            trailOutPct = 100 - chance;
+          }
+        }
+      }
+    }
+
+    // Announce the runs and let the throws settle.
+    if (ShowText()) {
+      if (Sit.RunnerOn3 != 0) AnnounceScore(Sit.RunnerOn3);
+      if (gamble)
+        AddComment(it, "They'll gamble to score " + LastName(Teams.PlayerName[on2][it]) + "...");
+    }
+    if (on1 != 0 || on2 != 0) {
+      THROWOUT(firstBases, secondBases, leadOutPct, trailOutPct, throwTo3rd, holdBatter);
+      throwHome = on2 != 0 && secondBases == 2 && Sit.RunnerOutRef == 0 && !IsSet(holdBatter);
+    }
+  }
+
+  // Move the runners and put the batter on first.
+  const int32_t third = 1;
+  Advance(firstBases, secondBases, third);
+  if (Sit.RunnerOutRef != 0) ++Sit.Outs;
+  MakeRoomAtFirst();
+  Sit.RunnerOn1 = Sit.BatterSlot;
+  Sit.RespPitcher[Sit.BatterSlot] = Sit.ip;
+
+  if (IsSet(Sit.ErrorOnPlay)) {
+    // He reached on the misplay: his run would be unearned, and no hit is credited.
+    Sit.RespPitcher[Sit.BatterSlot] = -Sit.ip;
+    if (IsSet(Sit.ErrorOneBase) || IsSet(Sit.ErrorTwoBases)) return;
+  } else {
+    CreditHit();
+    Sit.PlayCode = "1B";
+    if (IsSet(Sit.InfieldSingle)) {
+      if (wildThrow) {
+        const int32_t position = Sit.WhoAtPos;
+        ChargeThrowingError(fielder, position);
+        Sit.ErrorOnPlay = TrueVal;
+        const int32_t one = 1;
+        Advance(one, one, one);
+        Sit.ErrorOnPlay = FalseVal;
+        Sit.PlayCode += "/E-" + std::to_string(position);
+      }
+      return;
+    }
+  }
+
+  // After a ball that reached the outfield.
+  if ((Sit.RunnerOutRef != 0 || throwHome) && Sit.RunnerOn2 == 0) {
+    if (RandInt(10) + SpeedOf(Sit.BatterSlot) > 12) {
+      Sit.RunnerOn2 = Sit.RunnerOn1;
+      Sit.RunnerOn1 = 0;
+      if (ShowText()) AddComment(it, "Runner moves up on the throw.");
+      return;
+    }
+  }
+  if (Sit.RunnerOutRef != 0) return;
+
+  OutfieldError(Sit.WhoAtPos);
+  if (IsSet(Sit.OutfieldErrorOnPlay)) return;
+  const int32_t n = RunsInReach();
+  const int32_t lead = FieldingLead();
+  if (PersonCoaches() && Sit.RunnerOn1 == Sit.BatterSlot && Sit.RunnerOn2 == 0 &&
+      Sit.Inning > Cfg.RegulationInnings - 4 && (n == lead || n == lead + 1)) {
+    const int32_t chance = 5 * SpeedOf(Sit.BatterSlot) + 30;
+    if (AskPerson(" Stretch hit to a double? [y/N]  (" + Percent(chance), 23))
+      StretchToDouble(chance);
+  }
+}

@@ -298,7 +298,18 @@ void DoubleHit() {
   const bool runnerOut = s.RunnerOutRef != 0;
   if (runnerOut) ++s.Outs;
 
-  s.RunnerOn2 = s.BatterSlot;
+  // The walk-off stop can leave the runner from second (and first) standing once the winning
+  // run from third is in. The batter must not take an occupied base (that runner would vanish
+  // from the books): the runners ahead of him move up as forced and he stops behind them.
+  if (s.RunnerOn2 != 0 && s.RunnerOn3 == 0) {
+    s.RunnerOn3 = s.RunnerOn2;
+    s.RunnerOn2 = 0;
+    if (s.RunnerOn1 != 0) {
+      s.RunnerOn2 = s.RunnerOn1;
+      s.RunnerOn1 = s.BatterSlot;
+    }
+  }
+  if (s.RunnerOn2 == 0) s.RunnerOn2 = s.BatterSlot;
   ChargeBatterTo(s.ip);
   if (misplay) {
     ChargeBatterTo(-s.ip);  // reached on the dropped fly: his run is unearned

@@ -1,31 +1,150 @@
-// The picture window's text holes (1-32) and its refresh. Nothing happens while the picture
-// window is off, which is always the case on a Linux console without the picture kit.
+// The picture window's kit layer, its text holes, and the park and title photographs (see
+// toolkit/picture.h). On a Linux console there is no picture kit, so the window stays off and
+// the game shows the plain field diagram; the recording backend lets tests take the other path.
 #include "toolkit/picture.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "common/display.h"
+#include "common/settings.h"
+#include "common/truth.h"
+#include "platform/files.h"
 #include "platform/gfx.h"
+#include "platform/input.h"
+#include "toolkit/screen.h"
+
+PictureWindow Pic;
 
 namespace {
-constexpr int32_t HoleCount = 32;
-bool HoleOpen[HoleCount + 1] = {};
-bool ValidHole(int32_t n) { return n >= 1 && n <= HoleCount; }
-}  // namespace
 
-void WinHole(int32_t n, int32_t top, int32_t left, int32_t bottom, int32_t right) {
-  if (!Geo.GfxOn || !ValidHole(n) || HoleOpen[n]) return;
-  if (gfx::GfxTextHole(n, left, top, right, bottom) == 0) HoleOpen[n] = true;
+bool ValidHole(int32_t n) { return n >= 1 && n <= PictureHoleCount; }
+
+// The kit's failure to open or close a hole is shown in the play-by-play frame and waits for a
+// key; the game then goes on.
+void HoleTrouble(const std::string& what, int32_t n) {
+  QPrint(2, 50, what + " " + std::to_string(n) + " ", Colors.AttrWindow);
+  plat::WaitEvent();
 }
 
-void WinHoleFill(int32_t n) {
-  if (!Geo.GfxOn || !ValidHole(n) || !HoleOpen[n]) return;
-  gfx::FillHole(n);
-  HoleOpen[n] = false;
+// Files whose name ends in "BMP" (any case) go through the kit's bitmap calls, others through
+// its image calls; every photograph is stretched to the 1024 x 512 canvas.
+void LoadAndStretch(const std::string& file) {
+  std::string tail = file.size() >= 3 ? file.substr(file.size() - 3) : file;
+  for (char& c : tail) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (tail == "BMP") {
+    gfx::BitmapParam(file, 0);
+    gfx::StretchBitmap(file, 1024, 512);
+  } else {
+    gfx::ImageParam(file, 0);
+    gfx::StretchImage(file, 1024, 512);
+  }
+}
+
+bool PhotoFileExists(const std::string& name) {
+  return !name.empty() && plat::FileExists(plat::ResolvePath(name));
+}
+
+void CloseAllHoles() {
+  for (int32_t n = 1; n <= PictureHoleCount; ++n) WinHoleFill(n);
+}
+
+}  // namespace
+
+void WinGfxMode0() {
+  if (Geo.GfxOn) gfx::GfxWindow(0);
+}
+
+void WinGfxMode5() {
+  if (Geo.GfxOn) gfx::GfxWindow(5);
 }
 
 void WinGfxRefresh() {
-  if (Geo.GfxOn) gfx::GfxRefresh(0);
+  if (!Geo.GfxOn) return;
+  gfx::GfxWindow(-3);
+  gfx::GfxRefresh(0);
+  gfx::GfxWindow(2);
 }
 
-void ResetPictureHoles() {
-  for (bool& open : HoleOpen) open = false;
+void WinHole(int32_t n, int32_t top, int32_t left, int32_t bottom, int32_t right) {
+  if (!Geo.GfxOn || !ValidHole(n) || Pic.HoleOpen[n]) return;
+  // The picture covers rows 6 .. rows - 1: a hole is cut to it, and one wholly outside it
+  // (above row 6, say) is not opened at all.
+  left = std::max(left, 1);
+  right = std::min(right, Geo.ConsoleCols);
+  top = std::max(top, 6);
+  bottom = std::min(bottom, Geo.ConsoleRows - 1);
+  if (left > right || top > bottom) return;
+  if (gfx::GfxTextHole(n, left, top, right, bottom) == 0) {
+    Pic.HoleOpen[n] = true;
+  } else {
+    Pic.HoleOpen[n] = false;
+    HoleTrouble(" Bad Hole:", n);
+  }
 }
+
+void WinHoleFill(int32_t n) {
+  if (!Geo.GfxOn || !ValidHole(n) || !Pic.HoleOpen[n]) return;
+  if (gfx::FillHole(n) == 0)
+    Pic.HoleOpen[n] = false;
+  else
+    HoleTrouble(" Bad fill:", n);
+}
+
+int32_t GfxRow(int32_t row, int32_t rows) {
+  if (rows <= 0) return 0;
+  return static_cast<int32_t>((static_cast<int64_t>(row) - 1) * 512 / rows);
+}
+
+int32_t GfxCol(int32_t col, int32_t cols) {
+  if (cols <= 0) return 0;
+  return static_cast<int32_t>((static_cast<int64_t>(col) - 1) * 1024 / cols);
+}
+
+void ShowParkPhoto() {
+  if (!PhotoFileExists(Cfg.ParkPhoto)) {
+    if (Geo.GfxOn) {
+      Pic.PhotoLost = TrueVal;
+      CloseAllHoles();
+      WinGfxMode0();
+    }
+    Geo.GfxOn = false;
+  } else {
+    Pic.PhotoLost = FalseVal;
+  }
+  if (Geo.GfxOn) {
+    CloseAllHoles();
+    gfx::ConsoleGfx(1, 6, Geo.ConsoleCols, Geo.ConsoleRows - 1);
+    WinGfxMode0();
+    LoadAndStretch(Cfg.ParkPhoto);
+    const int32_t y = GfxRow(Geo.ConsoleRows - 6, Geo.ConsoleRows - 6);
+    const int32_t x = GfxCol(2, Geo.ConsoleCols);
+    gfx::GfxFontName("Arial");
+    gfx::GfxFontSize(13);
+    gfx::DrawFrom(x, y - 1);
+    gfx::DrawTextRow("Photo credit: " + Pic.PhotoCredit, 0);
+  } else {
+    // The view from high behind the plate that lays out the plain field diagram.
+    Pic.CamX = -130;
+    Pic.CamY = 0;
+    Pic.CamZ = 350;
+    Pic.CamPitch = -50;
+    Pic.CamYaw = 0;
+  }
+}
+
+void ShowTitlePhoto() {
+  if (!PhotoFileExists(Cfg.FieldPhoto)) return;
+  gfx::ConsoleGfx(1, 1, Geo.ConsoleCols, Geo.ConsoleRows);
+  LoadAndStretch(Cfg.FieldPhoto);
+  if (IsSetText(Pic.PhotoCredit)) {
+    const int32_t y = GfxRow(Geo.ConsoleRows - 1, Geo.ConsoleRows);
+    const int32_t x = GfxCol(2, Geo.ConsoleCols);
+    gfx::GfxFontName("Arial");
+    gfx::GfxFontSize(14);
+    gfx::DrawFrom(x, y + 4);
+    gfx::DrawTextRow("Photo credit:  " + Pic.PhotoCredit, 0);
+  }
+}
+
+void ResetPictureHoles() { Pic = PictureWindow{}; }

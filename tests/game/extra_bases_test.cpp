@@ -312,3 +312,33 @@ TEST(DoubleHit, APersonDecidesOnTheRunnerFromFirst) {
     EXPECT_EQ(Sit.Outs, 1 + (c.outRef != 0 ? 1 : 0)) << c.name;
   }
 }
+
+TEST(DoubleHit, WalkOffDoubleNeverLosesAHeldRunner) {
+  // Tie game, home half of the ninth: the runner from third wins it and the walk-off stop
+  // holds the others; the batter must not take an occupied base (a runner would vanish from
+  // the books), so the held runners move up as forced and he stops behind them.
+  struct Case {
+    const char* name;
+    int first, second, third;
+    int want1, want2, want3;
+  } cases[] = {
+      {"second and third", 0, 2, 3, 0, 4, 2},
+      {"bases loaded", 1, 2, 3, 4, 1, 2},
+  };
+  for (const auto& c : cases) {
+    ResetSharedState();
+    SetUpMatchUp();
+    Sit.it = 2;
+    Sit.id = 1;
+    Sit.Inning = 9;
+    Tally.Runs[1] = Tally.Runs[2] = 3;
+    PutRunners(c.first, c.second, c.third);
+    Sit.HitBases = 2;
+    ScriptDraws({ToCenter, 0.0f, 0.0f, 0.0f});
+    DoubleHit();
+    EXPECT_EQ(Tally.Runs[2], 4) << c.name;
+    EXPECT_EQ(Sit.RunnerOn1, c.want1) << c.name;
+    EXPECT_EQ(Sit.RunnerOn2, c.want2) << c.name;
+    EXPECT_EQ(Sit.RunnerOn3, c.want3) << c.name;
+  }
+}

@@ -91,19 +91,19 @@ GameStep PreGameSetup() {
   }
   if (Sit.FreshScreen != FalseVal) {
     Sit.FreshScreen = FalseVal;
-    for (int32_t row = 0; row < con::Rows(); ++row) {
-      con::FillChar(row, 0, con::Cols(), ' ');
-      con::FillAttr(row, 0, con::Cols(), static_cast<uint8_t>(con::Color()));
-    }
+    // Clears the whole console in the current colour (console rows and columns are 1-based).
+    con::FillChar(1, 1, con::Rows() * con::Cols(), ' ');
+    con::FillAttr(1, 1, con::Rows() * con::Cols(), static_cast<uint8_t>(con::Color()));
     if (ScreenOn()) {
       Sit.it = 1;
       ScrLineScore(TrueVal, TrueVal);
     }
-    PutMenuBar(0);
-  } else if (ScreenOn()) {
-    PutMenuBar(0);
   }
-  if (Sched.RepeatCount != 0) ShowGameOf();
+  // Nothing of the game screen is drawn in quick play with the display off.
+  if (ScreenOn()) {
+    PutMenuBar(0);
+    if (Sched.RepeatCount != 0) ShowGameOf();
+  }
   if (PictureOn()) {
     WinGfxMode5();
     WinGfxRefresh();

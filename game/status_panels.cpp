@@ -299,7 +299,9 @@ void ShowPlayerStats() {
   }
   const int32_t batColor = Teams.TeamColor[it] != 0 ? Teams.TeamColor[it] : Colors.AttrScheme;
   const int32_t pitColor = Teams.TeamColor[id] != 0 ? Teams.TeamColor[id] : Colors.AttrScheme;
-  PitcherPanel(withSim, pitColor);
+  // With the display off only the batter's figures below are needed (the resolver reads
+  // them); building the panel texts would cost quick play a third of its time.
+  if (Disp.DisplayOn) PitcherPanel(withSim, pitColor);
 
   // The batter's replayed season including this game, which the resolver's catch-up reads.
   Sit.CurSimAB = Sit.CurSimH = Sit.CurSimHR = 0;
@@ -320,5 +322,5 @@ void ShowPlayerStats() {
       }
     }
   }
-  BatterPanel(withSim, batColor, walks, strikeouts, rbi);
+  if (Disp.DisplayOn) BatterPanel(withSim, batColor, walks, strikeouts, rbi);
 }

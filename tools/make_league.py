@@ -338,7 +338,7 @@ def make_team(rng, league, spec, year):
                                   rng.uniform(-1, 1), talent["speed"], extra, platoon,
                                   pos_games=round(games * 0.7)))
 
-    lines.append(f"*WL={city} {nick}, COL={color}, PE={pe}")
+    lines.append(f"*WL={city}, COL={color}, PE={pe}")
     return fname, lines, pitchers
 
 

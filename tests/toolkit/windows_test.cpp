@@ -147,12 +147,14 @@ TEST_F(WindowsTest, PopMsgOpensAndClosesItsPictureWindowHole) {
   Geo.GfxOn = true;
   Disp.DisplayOn = true;
   int32_t key = -1;
-  PopMsg(3, 5, "abc|defgh", 79, 1, key);
+  // Below the top rows, which the picture window keeps for itself (no hole opens there).
+  PopMsg(10, 5, "abc|defgh", 79, 1, key);
   gfx::UseRecorder(false);
   std::vector<std::string> calls;
   for (const std::string& line : plat::headless::Log())
     if (line.rfind("gfx:", 0) == 0) calls.push_back(line);
-  EXPECT_EQ(calls, (std::vector<std::string>{"gfx: GfxTextHole 31 5 3 9 4", "gfx: FillHole 31", "gfx: GfxRefresh 0"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"gfx: GfxTextHole 31 5 10 9 11", "gfx: FillHole 31",
+                                              "gfx: GfxWindow -3", "gfx: GfxRefresh 0", "gfx: GfxWindow 2"}));
 }
 
 TEST_F(WindowsTest, YesNoAnswersByKeyOrClick) {

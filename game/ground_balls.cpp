@@ -23,6 +23,7 @@
 #include "common/truth.h"
 #include "game/messages.h"
 #include "game/model.h"
+#include "game/play_checks.h"
 #include "game/ratings.h"
 #include "game/runners.h"
 #include "platform/console.h"
@@ -49,32 +50,14 @@ struct GroundPlay {
   int32_t heldRunner = 0;   // the runner on third who holds
 };
 
-bool Talking() { return Disp.DelayLevel > 0; }
+using play::CheckBattingSlot;
+using play::CheckPosition;
+using play::CheckSlot;
+using play::CheckTeam;
+using play::FieldRef;
+using play::Sound;
+using play::Talking;
 
-// The sound effects of a play; heard only with the play-by-play shown and sounds on.
-void Sound(void (*wav)()) {
-  if (Talking() && Disp.SoundEffects) wav();
-}
-
-int32_t CheckTeam(int32_t team) {
-  if (team < 1 || team > 2) throw std::out_of_range("team index");
-  return team;
-}
-int32_t CheckSlot(int32_t slot) {
-  if (slot < 1 || slot > MaxPlayerSlot) throw std::out_of_range("roster slot");
-  return slot;
-}
-int32_t CheckBattingSlot(int32_t slot) {
-  if (slot < 1 || slot > 9) throw std::out_of_range("batting slot");
-  return slot;
-}
-int32_t CheckPosition(int32_t pos) {
-  if (pos < 1 || pos > 10) throw std::out_of_range("position");
-  return pos;
-}
-int32_t FieldRef(int32_t slot) {
-  return CheckSlot(Teams.RefPtr[CheckSlot(slot)][CheckTeam(Sit.id)]);
-}
 
 void CreditPutout(int32_t fielderSlot, int32_t pos) {
   Tally.PosPO[FieldRef(fielderSlot)][Sit.id][CheckPosition(pos)] += 1;

@@ -25,6 +25,7 @@
 #include "game/ground_balls.h"
 #include "game/messages.h"
 #include "game/model.h"
+#include "game/play_checks.h"
 #include "game/ratings.h"
 #include "game/resolver.h"
 #include "game/runners.h"
@@ -48,36 +49,14 @@ constexpr float DefaultBatterSOperOut = 0.25f;
 constexpr float FreshGroundDivisor = 1.85f;
 constexpr float MaxGroundDivisor = 2.2f;
 
-bool Talking() { return Disp.DelayLevel > 0; }
+using play::CheckBattingSlot;
+using play::CheckPosition;
+using play::CheckSlot;
+using play::CheckTeam;
+using play::FieldRef;
+using play::Sound;
+using play::Talking;
 
-// The sound effects of a play; heard only with the play-by-play shown and sounds on.
-void Sound(void (*wav)()) {
-  if (Talking() && Disp.SoundEffects) wav();
-}
-
-// Every index that reaches a table goes through these; a bad one ends the routine through its
-// error handler instead of writing out of range.
-int32_t CheckTeam(int32_t team) {
-  if (team < 1 || team > 2) throw std::out_of_range("team index");
-  return team;
-}
-int32_t CheckSlot(int32_t slot) {
-  if (slot < 1 || slot > MaxPlayerSlot) throw std::out_of_range("roster slot");
-  return slot;
-}
-int32_t CheckBattingSlot(int32_t slot) {
-  if (slot < 1 || slot > 9) throw std::out_of_range("batting slot");
-  return slot;
-}
-int32_t CheckPosition(int32_t pos) {
-  if (pos < 1 || pos > 10) throw std::out_of_range("position");
-  return pos;
-}
-// Roster reference of the fielding team's player in a slot.
-int32_t FieldRef(int32_t slot) {
-  int32_t ref = Teams.RefPtr[CheckSlot(slot)][CheckTeam(Sit.id)];
-  return CheckSlot(ref);
-}
 // Roster reference of the batting team's player in a batting-order slot.
 int32_t BatRef(int32_t slot) {
   int32_t ref = Teams.RefPtr[CheckBattingSlot(slot)][CheckTeam(Sit.it)];

@@ -19,8 +19,10 @@
 #include "managers/pitching_changes.h"
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "stats/box_score.h"
 #include "stats/highlights.h"
 #include "stats/line_score.h"
+#include "stats/score_card.h"
 #include "stats/standings.h"
 #include "toolkit/format.h"
 #include "toolkit/screen.h"
@@ -191,11 +193,22 @@ void StandingsStep() {
     Season.Standings[homeRow].Losses += 1;
   }
   if (Tally.Runs[1] == 0 || Tally.Runs[2] == 0) Dbg.DbgShutouts += 1;
-  // A silent schedule run shows the standings when the date changes (the standings screen is
-  // the statistics' own); the date is remembered either way.
-  if (!Disp.DisplayOn && IsSetText(Sched.SchName) && Cfg.ManagedCount == 0 &&
-      Sched.SchDate != Sched.LastSchDate)
+  // Without the game screen the standings stay up while the run goes on: every
+  // RefreshStandings-th game outside a schedule (not after the last one), and in a schedule
+  // after every game while the user manages teams of it, otherwise when the date changes.
+  if (Disp.DisplayOn) return;
+  const int32_t thisGame = Sched.GamesPlayed + 1;
+  const bool unattended = Cfg.Unattended == "Y";
+  if (!IsSetText(Sched.SchName)) {
+    if (Cfg.RefreshStandings != 0 && thisGame % Cfg.RefreshStandings == 0 &&
+        thisGame < Sched.GamesToPlay && !unattended)
+      Standings(FalseVal);
+  } else if (Cfg.ManagedCount != 0) {
+    Standings(FalseVal);
+  } else if (Sched.SchDate != Sched.LastSchDate) {
+    if (!unattended) Standings(FalseVal);
     Sched.LastSchDate = Sched.SchDate;
+  }
 }
 
 }  // namespace
@@ -218,8 +231,19 @@ bool EndOfGame() {
       plat::SleepMs(1500);
       PopScreen();
     }
+    BoxScore();
+    BoxCopy.StarBoxMode = 1;
+    BoxCopy.OutFileName = Cfg.StarBoxName;
+    PrintBox();
     for (auto& line : Season.GameHilite) line.clear();
   }
+  if (IsSetText(Cfg.BoxScoreName)) {
+    BoxScore();
+    BoxCopy.StarBoxMode = 0;
+    BoxCopy.OutFileName = Cfg.BoxScoreName;
+    PrintBox();
+  }
+  ScoreCardFile();
   StandingsStep();
   return Sit.PauseAfterGame != FalseVal || Sit.ManagedGame != FalseVal || Sit.StopRequested != FalseVal;
 }

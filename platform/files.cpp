@@ -181,21 +181,31 @@ bool WildcardMatch(const std::string& pattern, const std::string& name) {
   return p == pattern.size();
 }
 
-std::vector<std::string> ListFiles(const std::string& folder, const std::string& wildcard) {
+namespace {
+// Names of a folder's entries of one kind (regular files or folders) matching a wildcard.
+std::vector<std::string> ListEntries(const std::string& folder, const std::string& wildcard, bool folders) {
   std::vector<std::string> names;
   std::string dir = ResolvePath(folder);
   DIR* d = opendir(dir.empty() ? "." : dir.c_str());
   if (!d) return names;
   while (dirent* e = readdir(d)) {
     std::string name = e->d_name;
-    if (!WildcardMatch(wildcard, name)) continue;
+    if (name == "." || name == ".." || !WildcardMatch(wildcard, name)) continue;
     struct stat st{};
-    if (stat(Join(dir, name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(name);
+    if (stat(Join(dir, name).c_str(), &st) != 0) continue;
+    if (folders ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode)) names.push_back(name);
   }
   closedir(d);
   std::sort(names.begin(), names.end());
   return names;
 }
+}  // namespace
+
+std::vector<std::string> ListFiles(const std::string& folder, const std::string& wildcard) {
+  return ListEntries(folder, wildcard, false);
+}
+
+std::vector<std::string> ListFolders(const std::string& folder) { return ListEntries(folder, "*", true); }
 
 void RecordWriter::I16(int32_t v) {
   auto u = static_cast<uint16_t>(v);

@@ -31,6 +31,8 @@ bool CopyFile(const std::string& from, const std::string& to);
 // "A?C*.*"; "*" any run of characters, "?" exactly one, "*.*" every file), without regard to
 // case, sorted by byte order. An empty folder name is the current folder.
 std::vector<std::string> ListFiles(const std::string& folder, const std::string& wildcard);
+// Names of the sub-folders of a folder ("." and ".." left out), sorted by byte order.
+std::vector<std::string> ListFolders(const std::string& folder);
 bool WildcardMatch(const std::string& pattern, const std::string& name);
 
 // Little-endian field writers and readers for fixed binary records.

@@ -10,20 +10,14 @@
 #include "platform/console.h"
 #include "shell/program_entry.h"
 #include "toolkit/screen.h"
+#include "toolkit/viewer.h"
 #include "toolkit/windows.h"
 
 namespace {
 
-// Apostrophes of a pop-up text are shown as double quotes.
-std::string QuoteFixed(std::string text) {
-  for (char& c : text)
-    if (c == '\'') c = '"';
-  return text;
-}
-
 int32_t QuitPrompt(int32_t col, const std::string& text) {
   int32_t key = 0;
-  PopMsg(Geo.OriginRow + 18, Geo.OriginCol + col, QuoteFixed(text), Colors.AttrPopup, 0, key);
+  PopMsg(Geo.OriginRow + 18, Geo.OriginCol + col, QuoteFix(text), Colors.AttrPopup, 0, key);
   return key;
 }
 

@@ -19,9 +19,12 @@
 #include "shell/config_file.h"
 #include "shell/option_strings.h"
 #include "shell/quit.h"
+#include "shell/series.h"
 #include "shell/text_util.h"
 #include "shell/title_screen.h"
+#include "stats/line_score.h"
 #include "toolkit/screen.h"
+#include "toolkit/viewer.h"
 #include "toolkit/windows.h"
 
 namespace {
@@ -145,6 +148,8 @@ void ShowBanner() {
 
 ShellStep StartUp() {
   const bool reread = Cfg.ModeLetter == "P";
+  // List dumps carry the game's line score in their header; the toolkit asks the game for it.
+  LineScoreTextHook = &LineScoreText;
   // 1-4. Defaults, the configuration file, the glyphs and the run state.
   SetDefaults();
   ReadConfigFile(reread);
@@ -188,7 +193,8 @@ ShellStep StartUp() {
   if (Sched.SeriesMode) {
     if (!plat::FileExists(plat::ResolvePath(Cfg.DataPath + Sched.SerName)))
       StopWithAlert("The series file was not found.");
-    RunNotAvailable("Series");
+    if (!StartSeriesRun()) StopWithAlert("The series file was not found.");
+    BothComputer();
   }
   // 16. A statistics set named with "/ST:" is loaded by the statistics set, which the program
   // does not have yet: the name is kept and nothing is loaded.

@@ -42,7 +42,9 @@ std::string LineScoreText(int32_t team) {
   name.resize(12, ' ');
   std::string line = name + " ";
   int32_t innings = std::max(Sit.Inning, Cfg.RegulationInnings);
-  if (innings <= MaxKeptInning) {
+  // The table keeps 30 innings: from the 31st inning on the line has no inning cells. A longer
+  // regulation game shows blanks for the innings not reached, which read no table entry.
+  if (Sit.Inning <= MaxKeptInning) {
     for (int32_t inning = 1; inning <= innings; ++inning) {
       line += InningCell(team, inning);
       if (inning % 3 == 0) line += ' ';

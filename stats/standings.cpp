@@ -1,22 +1,54 @@
-// The standings table of a run: one row per team, found by league, division and team name.
+// The standings table of a run: one row per team, found by league letter and team name (the
+// division letter is kept from the first game and never compared), with the won-lost record
+// and the winning percentage that the standings screen refreshes. The screen itself is
+// standings_screen.cpp's; the driver credits each finished game.
 #include "stats/standings.h"
 
+#include "common/numeric.h"
 #include "common/season_records.h"
+#include "toolkit/format.h"
+
+namespace {
+
+std::string TrimRight(const std::string& text) {
+  size_t end = text.find_last_not_of(' ');
+  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+std::string FirstLetter(const std::string& text) { return text.substr(0, text.empty() ? 0 : 1); }
+
+}  // namespace
 
 void SearchSta(const std::string& league, const std::string& division, const std::string& team,
                int32_t& index) {
   if (Season.Standings.empty()) Season.Standings.emplace_back();  // entry 0 is not used
+  const std::string letter = FirstLetter(league);
+  const std::string name = TrimRight(PadRight(team, 12));
   for (size_t i = 1; i < Season.Standings.size(); ++i) {
     const StandingsRow& row = Season.Standings[i];
-    if (row.League == league && row.Division == division && row.Team == team) {
+    if (row.League == letter && TrimRight(row.Team) == name) {
       index = static_cast<int32_t>(i);
       return;
     }
   }
+  if (static_cast<int32_t>(Season.Standings.size()) > MaxStandings) {
+    // A full table takes no new team: his games are credited to the unused entry 0.
+    index = 0;
+    return;
+  }
   StandingsRow added;
-  added.League = league;
-  added.Division = division;
-  added.Team = team;
+  added.League = letter;
+  added.Division = FirstLetter(division);
+  added.Team = PadRight(team, 12);
   Season.Standings.push_back(added);
   index = static_cast<int32_t>(Season.Standings.size() - 1);
+}
+
+std::string StandingsPct(int32_t won, int32_t lost) {
+  const int32_t games = won + lost;
+  if (games <= 0) return "0000";
+  // Single precision, with a nudge so that an exact half thousandth rounds up.
+  float share = static_cast<float>(won) / static_cast<float>(games);
+  share += 0.00005f;
+  return PadZero(std::to_string(RoundHalfEven(1000.0f * share)), 4);
 }

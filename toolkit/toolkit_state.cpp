@@ -2,6 +2,7 @@
 #include "toolkit/toolkit_state.h"
 
 #include "toolkit/forms.h"
+#include "toolkit/pickers.h"
 #include "toolkit/picture.h"
 #include "toolkit/screen.h"
 
@@ -10,4 +11,5 @@ void ResetToolkitState() {
   Form = FormField{};
   FormClickMode = 0;
   ResetPictureHoles();
+  ResetPickers();
 }

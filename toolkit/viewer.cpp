@@ -386,7 +386,17 @@ void ListFolders() {
   const bool root = !Flow.HomeDir.empty() && (Flow.HomeDir.back() == '\\' || Flow.HomeDir.back() == '/');
   if (!root) Browse.PickList[static_cast<size_t>(++n)] = "..";
   Browse.PickList[static_cast<size_t>(++n)] = Browse.BrowseDir;
-  // The platform has no folder listing yet, so no sub-folder entries follow.
+  // The sub-folders, upper-cased and sorted, each behind a tree branch.
+  std::vector<std::string> subFolders;
+  for (std::string name : plat::ListFolders(Browse.BrowseDir)) {
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    subFolders.push_back(std::move(name));
+  }
+  std::sort(subFolders.begin(), subFolders.end());
+  for (const std::string& name : subFolders) {
+    if (static_cast<size_t>(n + 1) >= Browse.PickList.size()) Browse.PickList.resize(static_cast<size_t>(n) + 2);
+    Browse.PickList[static_cast<size_t>(++n)] = std::string{static_cast<char>(192), static_cast<char>(196), ' '} + name;
+  }
   Browse.PickCount = n;
 }
 

@@ -81,3 +81,18 @@ TEST(Standings, FindOrAddTeams) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LineScoreText, RegulationLongerThanTheKeptInnings) {
+  Teams.TeamName[1] = "Visitors";
+  Cfg.RegulationInnings = 33;
+  Sit.Inning = 2;
+  Sit.it = 1;
+  Tally.InningRuns[1][1] = 1;
+  Tally.Runs[1] = 1;
+  // Thirty-three cells in eleven groups, the innings not reached blank.
+  EXPECT_EQ(LineScoreText(1), "Visitors     1*  " + std::string(40, ' ') + "  1  0  0");
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+// The box score of the game so far (the work file "~BOX.PRN" in the write path) and its copies
+// appended to the StarBox and box-score files after a game.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// The work file's name within the write path.
+constexpr const char* BoxWorkName = "~BOX.PRN";
+
+// What the next PrintBox copies to: set by the game driver immediately before each call, and
+// the [F]ile name that the score-card window hands to its picker.
+struct BoxCopyTarget {
+  std::string OutFileName;  // file in the write path, or a name starting "LPT"
+  int32_t StarBoxMode = 0;  // 1 = StarBox copy (the game's highlights above the box), 0 = plain
+};
+extern BoxCopyTarget BoxCopy;
+
+void ResetBoxCopy();
+
+// The work file's full path: WritePath + "~BOX.PRN", resolved by the platform.
+std::string BoxWorkPath();
+
+// Writes the box score of the current game anew into the work file. Reads only the game's
+// tallies, so it may be called during a game or after it.
+void BoxScore();
+
+// Appends the work file under a dated header to BoxCopy.OutFileName (with the game's highlights
+// when BoxCopy.StarBoxMode is 1). A name starting "LPT" is a printer port on the original
+// machines; here it is a file of that name in the current folder, appended like the others.
+void PrintBox();
+
+// The dated header line of one game's copy (date, time, game number, the schedule date).
+std::string BoxCopyHeader();

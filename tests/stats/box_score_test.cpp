@@ -1,0 +1,122 @@
+// The box score of a small finished game against its recorded text, and the rules of its
+// notes, batting rows and pitcher lines case by case.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/game_state.h"
+#include "common/settings.h"
+#include "common/tallies.h"
+#include "common/team_tables.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "stats/box_score.h"
+#include "stats_fixture.h"
+
+namespace {
+
+std::string Golden(const std::string& name) {
+  std::ifstream in(std::string(CORVANTIS_SOURCE_DIR) + "/tests/fixtures/stats/" + name, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> BoxLines() {
+  BoxScore();
+  auto lines = plat::ReadTextLines(BoxWorkPath());
+  return lines ? *lines : std::vector<std::string>{};
+}
+
+TEST(BoxScore, SmallGameMatchesRecordedText) {
+  statsfix::TempWritePath write("box");
+  statsfix::SmallGame();
+  BoxScore();
+  const std::string written = write.Read("~BOX.PRN");
+  if (std::getenv("CORVANTIS_RECORD")) {
+    std::ofstream(std::string(CORVANTIS_SOURCE_DIR) + "/tests/fixtures/stats/small_game.box", std::ios::binary)
+        << written;
+  }
+  EXPECT_EQ(written, Golden("small_game.box"));
+}
+
+TEST(BoxScore, WrittenAnewAtEveryCall) {
+  statsfix::TempWritePath write("anew");
+  statsfix::SmallGame();
+  const size_t first = BoxLines().size();
+  Tally.WPList[1].clear();
+  Tally.PBList[2].clear();
+  Tally.HBPList[2].clear();
+  Tally.PitBS[11][1] = 0;
+  // Without any pitching notes their blank line and the visitor's five rows go.
+  EXPECT_EQ(BoxLines().size(), first - 6);
+}
+
+TEST(BoxScore, NotesCountsAndRowLimit) {
+  struct Case {
+    const char* meaning;
+    int32_t errors;
+    std::string note;
+  } cases[] = {
+      {"one error shows no number", 1, " Dunn             "},
+      {"two errors end in a blank and 2", 2, " Dunn 2           "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.meaning);
+    statsfix::TempWritePath write("notes");
+    Tally = GameTallies{};
+    Teams.OrigName[4][1] = "Dunn, Dee";
+    Tally.BatErr[4][1] = c.errors;
+    const std::vector<std::string> lines = BoxLines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[1].substr(26, 18), "Errors:           ");
+    EXPECT_EQ(lines[2].substr(26, 18), c.note);
+  }
+  // Forty doubles hitters: the heading and 28 entries fit rows 1..29; nothing passes row 30.
+  statsfix::TempWritePath write("limit");
+  Tally = GameTallies{};
+  for (int32_t ref = 1; ref <= 40; ++ref) {
+    Teams.OrigName[ref][2] = "Hitter" + std::to_string(ref) + ", A";
+    Tally.Bat2B[ref][2] = 1;
+  }
+  const std::vector<std::string> lines = BoxLines();
+  ASSERT_GE(lines.size(), 31u);
+  EXPECT_EQ(lines[1].substr(71, 8), "Doubles:");
+  EXPECT_EQ(lines[29].substr(71, 10), " Hitter28 ");
+  EXPECT_EQ(lines[30].substr(71, 18), std::string(18, ' '));  // row 30 takes no entry
+  EXPECT_EQ(lines[31], "");                                // then the pitching section
+}
+
+TEST(BoxScore, PitcherInningsAndThirds) {
+  struct Case {
+    int32_t outs;
+    std::string figure;
+  } cases[] = {{7, " 2 1/3"}, {9, " 3    "}, {20, " 6 2/3"}, {0, " 0    "}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.outs);
+    statsfix::TempWritePath write("ip");
+    Tally = GameTallies{};
+    Teams.OrigName[10][1] = "Irons, Ike";
+    Tally.np[1] = 1;
+    Tally.iyp[1][1] = 10;
+    Tally.PitOuts[10][1] = c.outs;
+    const std::vector<std::string> lines = BoxLines();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[3].substr(0, 24), "Irons             " + c.figure);
+  }
+}
+
+TEST(BoxScore, UnwritableWorkFileReportsAndGoesOn) {
+  Cfg.WritePath = "/nonexistent-corvantis-folder/";
+  statsfix::SmallGame();
+  plat::headless::PushKey(13);  // the key the error report waits for
+  BoxScore();
+  std::string screen;
+  for (const std::string& row : plat::headless::ScreenText()) screen += row + "\n";
+  EXPECT_NE(screen.find("ERROR: BoxScore 75"), std::string::npos);
+}
+
+}  // namespace

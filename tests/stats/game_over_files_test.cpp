@@ -1,0 +1,91 @@
+// The files written at the end of a game: the StarBox copy only for a game with a highlight
+// (with the highlights above the box), the box-score copy of every game without them, the
+// score card, and the result credited to the standings.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/display.h"
+#include "common/season_records.h"
+#include "common/settings.h"
+#include "game/driver_steps.h"
+#include "game/tallies.h"
+#include "platform/platform.h"
+#include "toolkit/screen.h"
+#include "stats_fixture.h"
+
+namespace {
+
+TEST(GameOverFiles, StarBoxOnlyWithHighlightsBoxScoreAlways) {
+  struct Case {
+    const char* meaning;
+    int32_t hiliteHits;
+    bool starBox;
+  } cases[] = {{"two hits are a highlight", 2, true}, {"no highlight", 5, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.meaning);
+    statsfix::TempWritePath write("gameover");
+    Season = SeasonRecords{};
+    statsfix::SmallGame();
+    Disp.DelayLevel = 0;
+    Cfg.HiliteHits = c.hiliteHits;
+    Cfg.HiliteFewHits = 0;
+    Cfg.BoxScoreName = "BOXES.TXT";
+    Cfg.ScoreCardName = "CARDS.TXT";
+    Sit.Inning = 1;
+    Sit.it = 1;
+    AddPlay(1, 1, " ", "1B-8");
+    Sit.Inning = 9;
+    EndOfGame();
+    const std::string star = write.Read("STARBOX.TXT");
+    const std::string boxes = write.Read("BOXES.TXT");
+    EXPECT_EQ(!star.empty(), c.starBox);
+    if (c.starBox) {
+      EXPECT_NE(star.find("\nAl Adams, 2 hits\n"), std::string::npos);
+    }
+    EXPECT_NE(boxes.find("Pitcher           IP"), std::string::npos);
+    EXPECT_EQ(boxes.find("hits"), std::string::npos);
+    EXPECT_NE(write.Read("CARDS.TXT").find("Adams             1B-8"), std::string::npos);
+    EXPECT_TRUE(Season.GameHilite[1].empty());
+    ASSERT_EQ(Season.Standings.size(), 3u);
+    EXPECT_EQ(Season.Standings[2].Wins, 1);  // the home side won 3-1
+    EXPECT_EQ(Season.Standings[1].Losses, 1);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameOverFiles, StandingsBetweenSilentGames) {
+  struct Case {
+    const char* meaning;
+    int32_t played, toPlay;
+    const char* unattended;
+    bool shown;
+  } cases[] = {
+      {"every second game of four", 1, 4, "N", true},
+      {"not after an odd game", 0, 4, "N", false},
+      {"not after the last game", 3, 4, "N", false},
+      {"never unattended", 1, 4, "Y", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.meaning);
+    statsfix::TempWritePath write("refresh");
+    Season = SeasonRecords{};
+    statsfix::SmallGame();
+    for (int32_t row = 1; row <= 25; ++row) QPrint(row, 1, std::string(80, ' '), 7);
+    Disp.DisplayOn = false;
+    Disp.DelayLevel = 0;
+    Cfg.StarBoxName.clear();
+    Cfg.RefreshStandings = 2;
+    Cfg.Unattended = c.unattended;
+    Sched.GamesPlayed = c.played;
+    Sched.GamesToPlay = c.toPlay;
+    EndOfGame();
+    EXPECT_EQ(plat::headless::ScreenText()[0].find("Standings") != std::string::npos, c.shown);
+  }
+}
+
+}  // namespace

@@ -296,6 +296,17 @@ TEST_F(ViewerTest, BrowseFolderAndFolderList) {
   EXPECT_EQ(Browse.PickCount, 1);
   EXPECT_EQ(Browse.PickList[1], "TEAMS\\");
   EXPECT_EQ(Browse.PickList[2], "");
+
+  // The browse folder's sub-folders follow, upper-cased and sorted, behind a tree branch;
+  // files are not listed. The folder is found whatever the case of its name.
+  fs::create_directories("teams/old");
+  fs::create_directories("teams/Archive");
+  Touch("teams/A.DAT");
+  ListFolders();
+  const std::string branch{static_cast<char>(192), static_cast<char>(196), ' '};
+  ASSERT_EQ(Browse.PickCount, 3);
+  EXPECT_EQ(Browse.PickList[2], branch + "ARCHIVE");
+  EXPECT_EQ(Browse.PickList[3], branch + "OLD");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// Game set-up for two named team files: the team and game tables cleared, both teams loaded
-// with their league averages and park factors, the starting pitchers installed, the pitchers
-// put into the batting orders when no designated hitter is used, the lineup snapshot taken,
-// and the game's switches set (both sides computer-managed), ready for PlayGame.
+// Game set-up for two teams known in advance: the team and game tables cleared, both teams
+// loaded with their league averages and park factors, the computer's starting pitchers,
+// lineups and batting orders, the designated-hitter, automatic-runner and platoon rules in
+// that order, and the lineup snapshot, ready for PlayGame with both sides computer-managed.
+// The teams picked from the menu are set up by the team picker (shell/team_picker.cpp).
 #include "shell/game_setup.h"
 
 #include "common/display.h"
@@ -14,32 +15,63 @@
 #include "game/team_file.h"
 #include "managers/lineups.h"
 #include "managers/pitching_changes.h"
+#include "platform/console.h"
+#include "platform/input.h"
+#include "shell/dh_rules.h"
+#include "shell/managed_teams.h"
+#include "shell/quit.h"
+#include "toolkit/screen.h"
+#include "toolkit/viewer.h"
+#include "toolkit/windows.h"
 
 namespace {
 
-// The batting slot of the team's pitcher's place (position 1), 0 when its order uses a DH.
-int32_t PitchersPlace(int32_t team) {
+// A lineup as loaded plays with a designated hitter when it has no pitcher's place.
+bool PlaysWithDH(int32_t team) {
   for (int32_t slot = 1; slot <= 9; ++slot)
-    if (Teams.PosCode[slot][team] == 1) return slot;
-  return 0;
+    if (Teams.PosCode[slot][team] == 1) return false;
+  return true;
 }
 
-// The designated hitter is in use when both batting orders play with one (the orders as the
-// team files give them, no pitcher's place in either).
-int32_t DesignatedHitterInUse() {
-  return Flag(PitchersPlace(1) == 0 && PitchersPlace(2) == 0);
+// Teams of the coming game that the user manages in this run (teams 1 and 2).
+int32_t InManagedList[3] = {FalseVal, FalseVal, FalseVal};
+
+void FindManagedTeams() {
+  for (int32_t team = 0; team <= 2; ++team) InManagedList[team] = FalseVal;
+  if (Cfg.ManagedCount == 0) return;
+  for (int32_t team = 1; team <= 2; ++team) InManagedList[team] = IsManagedTeam(Teams.TeamFileName[team]);
 }
 
-// Starters, pitchers in the batting orders, the lineup snapshot and the game's switches.
+// Before a manually managed game of a run that is under way, the user may stop here; the
+// program then ends.
+void OfferQuitBeforeManagedGame() {
+  if ((InManagedList[1] == FalseVal && InManagedList[2] == FalseVal) || Sched.GamesPlayed < 1) return;
+  const int32_t r = Geo.OriginRow, c = Geo.OriginCol;
+  DispWindow(r + 19, c + 21, r + 24, c + 63, Colors.AttrWindow, "", "", 0, 0, 1);
+  QPrint(r + 21, c + 23, QuoteFix("The next game is 'Manually-Managed'."), Colors.AttrDim);
+  QPrint(r + 22, c + 23, QuoteFix("Hit 'Q' if you would like to quit now."), Colors.AttrDim);
+  plat::KeyEvent ev;
+  for (;;) {
+    ev = plat::WaitEvent();
+    if (ev.kind == plat::KeyEvent::Key || ev.kind == plat::KeyEvent::Extended) break;
+    if (ev.kind == plat::KeyEvent::Mouse && ev.mouseKind == plat::kMousePressed) break;
+  }
+  int32_t answer = ev.Code();
+  if (ev.kind == plat::KeyEvent::Mouse) {
+    FlashText(ev.row, ev.col, 1, 2, 100, 0);
+    answer = ClickedChar(ev);
+  }
+  if (answer == 'Q' || answer == 'q') ExitProgram();
+}
+
+// Starters, lineups, rules and batting orders, the snapshot and the game's switches.
 void PrepareGame() {
   SetNormLeague();
   GameStarters();
-  Sit.DHInUse = DesignatedHitterInUse();
-  Sit.AutoRunnerOn = Flag(Cfg.AutoRunnerRule == "Y");
-  if (Sit.DHInUse == FalseVal) PutPitchers();
-  SetupPlatoon();
-  AdjustBO(1);
-  AdjustBO(2);
+  // A rule letter that names no rule leaves the designated hitter as the two lineups were
+  // loaded: in use when neither team file bats its pitcher.
+  Sit.DHInUse = Flag(PlaysWithDH(1) && PlaysWithDH(2));
+  ComputerLineups();
   StartSnap();
   ArmFactor(1);
   ArmFactor(2);
@@ -52,9 +84,31 @@ void PrepareGame() {
 
 }  // namespace
 
+void ComputerLineups() {
+  // The teams the user manages keep the lineups and batting orders the user gives them.
+  for (int32_t team = 1; team <= 2; ++team) {
+    int32_t changed = FalseVal;
+    if (InManagedList[team] == FalseVal && Cfg.AutoLineupFlag[team] != FalseVal) AUTOLINEUP(team, changed);
+    Flow.AutoLineupChanged[team] = changed;
+  }
+  SetDH();
+  SetAutoRunner();
+  SetupPlatoon();
+  for (int32_t team = 1; team <= 2; ++team) {
+    if (InManagedList[team] != FalseVal) continue;
+    const std::string& order = Cfg.OptBatOrder[team];
+    // A team without a batting-order letter keeps the order its file gives.
+    if (order == "Y" || order == "F" || (order == "C" && Flow.AutoLineupChanged[team] != FalseVal))
+      AdjustBO(team);
+  }
+}
+
 bool GameSetup(const std::string& visitorFile, const std::string& homeFile) {
   ClearTeams();
   ClearGameStats();
+  Flow.PrevManagedGame = Sit.ManagedGame;
+  Sit.ManagedGame = FalseVal;
+  Flow.LastParkPhoto = Cfg.ParkPhoto;
   Cfg.ParkPhoto = Cfg.FieldPhoto;
   Teams.TeamFileName[1] = visitorFile;
   Teams.TeamFileName[2] = homeFile;
@@ -72,8 +126,23 @@ bool GameSetup(const std::string& visitorFile, const std::string& homeFile) {
     }
   }
   if (Cfg.ParkEffects == "Y") ParkFactors();
-  SetNormLeague();
+  FindManagedTeams();
+  OfferQuitBeforeManagedGame();
   PrepareGame();
+  // A run with a managed-team list: the managed game is shown in full, the others as the run
+  // started them. (The screens on which the user changes a managed team's starter and lineup
+  // belong to the human manager.)
+  if (Cfg.ManagedCount != 0) {
+    Sit.ManagedGame = Flag(InManagedList[1] != FalseVal || InManagedList[2] != FalseVal);
+    if (Sit.ManagedGame == FalseVal) {
+      Disp.DisplayOn = !(Cfg.PauseGame == "N" && Cfg.PauseDate == "N");
+      if (Flow.PrevManagedGame != FalseVal) Flow.PrevManagedGame = FalseVal;
+    } else {
+      Disp.DisplayOn = true;
+      Disp.SpokenPBP = true;
+    }
+    Sit.FreshScreen = TrueVal;
+  }
   return true;
 }
 

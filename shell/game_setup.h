@@ -1,10 +1,15 @@
-// Game set-up for two named team files: load both teams, install the starters and lineups and
-// set the game's rules and switches, ready for PlayGame.
+// Game set-up for two teams known in advance (named on the command line, a series line or a
+// schedule slot): both teams loaded, the computer's starters, lineups and batting orders, the
+// designated-hitter, automatic-runner and platoon rules, ready for PlayGame.
 #pragma once
 #include <string>
 
 // Load the visitor's and the home team's files and prepare the first game. False when a team
 // file could not be loaded (its alert has been shown); the games are then abandoned.
 bool GameSetup(const std::string& visitorFile, const std::string& homeFile);
-// Prepare a further game with the same teams already loaded.
+// Prepare a further game with the same teams already loaded: the starting lineups restored,
+// fresh tallies, then the same starters, lineup and rule steps as the first game.
 void PreGame();
+// The computer's lineup, rule and batting-order steps of a game whose starters are set:
+// AUTOLINEUP by AutoLineupFlag, SetDH, SetAutoRunner, SetupPlatoon, AdjustBO by OptBatOrder.
+void ComputerLineups();

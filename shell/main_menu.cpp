@@ -10,13 +10,16 @@
 #include "common/season_records.h"
 #include "common/settings.h"
 #include "common/truth.h"
+#include "managers/rotation.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "shell/outside_programs.h"
 #include "shell/quit.h"
+#include "shell/series.h"
 #include "shell/startup.h"
-#include "shell/ui_calls.h"
+#include "shell/file_viewer.h"
+#include "toolkit/pickers.h"
 #include "toolkit/screen.h"
 #include "toolkit/windows.h"
 
@@ -91,14 +94,19 @@ std::string MainMenu() {
   const int32_t right = Geo.ConsoleCols - left;
   DispWindow(top, left, bottom, right, Colors.AttrWindow, "ZOV Main Menu", "Make Selection or [Q]uit",
              0, 0, 1);
-  const std::vector<std::string> entries(MenuEntries.begin(), MenuEntries.end());
+  // Entry 0 of a picker list is not used.
+  std::vector<std::string> entries(1);
+  entries.insert(entries.end(), MenuEntries.begin(), MenuEntries.end());
+  const int32_t count = static_cast<int32_t>(MenuEntries.size());
   for (;;) {
     const int32_t savedSkip = Colors.AttrSkip;
     Colors.AttrSkip = Colors.AttrDim;
     std::string keyText;
     int32_t mouse = FalseVal;
-    const int32_t entry = shellui::PickMenu(entries, top, left, bottom, right, Colors.AttrWindow,
-                                            Colors.AttrInput, right - left - 3, keyText, mouse);
+    int32_t entry = 0;
+    int32_t key = 0;
+    PickFrList(entries, count, count, 1, right - left - 3, top, left, bottom, right, Colors.AttrWindow,
+               Colors.AttrInput, entry, key, "", mouse, keyText);
     Colors.AttrSkip = savedSkip;
     if (keyText == std::string(1, static_cast<char>(AcceptGlyph))) return "Q";
     if (entry != 0) {
@@ -129,7 +137,8 @@ bool EditConfigFile() {
 }
 
 ShellStep MenuLoop() {
-  // 1-2. A clean screen (there is no picture window on this system).
+  // 1-2. No file left open, and a clean screen (there is no picture window on this system).
+  CloseSeriesFile();
   ClearScreenCyan();
   // 3. Clean run tables.
   Sit.AutoManager[1] = Sit.AutoManager[2] = FalseVal;
@@ -146,10 +155,20 @@ ShellStep MenuLoop() {
   const std::string& mode = Cfg.ModeLetter;
   if (mode == "Q") ExitProgram();
   if (mode == "P") return EditConfigFile() ? ShellStep::StartUp : ShellStep::MenuLoop;
+  if (mode == "F") {
+    FileViewer();
+    return ShellStep::MenuLoop;
+  }
   if (mode == "T" || mode == "S" || mode == "E") {
+    ResetRotations();
     Cfg.ManagedCount = 0;
     Season.Standings.clear();
   }
+  if (mode == "T") {
+    ClearVisibleScreen();
+    return ShellStep::TeamPicker;
+  }
+  if (mode == "E") return SeriesChoice();
   NotAvailable(ModeName(mode));
   return ShellStep::MenuLoop;
 }

@@ -15,6 +15,7 @@
 #include "common/team_tables.h"
 #include "common/truth.h"
 #include "game/driver.h"
+#include "game/driver_steps.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
@@ -22,7 +23,9 @@
 #include "shell/game_setup.h"
 #include "shell/main_menu.h"
 #include "shell/quit.h"
+#include "shell/series.h"
 #include "shell/startup.h"
+#include "shell/team_picker.h"
 #include "shell/text_util.h"
 #include "toolkit/screen.h"
 #include "toolkit/windows.h"
@@ -66,8 +69,16 @@ ShellStep SetUpGame() {
   return ShellStep::PlayGame;
 }
 
+// After an entry's games in a series run, the next line that is not blank names the next
+// entry; when none is left the run is over.
+AfterGame NextSeriesLine(AfterGame next) {
+  if (next != AfterGame::NextGameSetup || Sched.SeriesMode == FalseVal || Sched.RepeatGame != 0) return next;
+  if (NextSeriesEntry()) return next;
+  return EndOfRun();
+}
+
 ShellStep Play() {
-  ShellStep next = AfterPlay(PlayGame());
+  ShellStep next = AfterPlay(NextSeriesLine(PlayGame()));
   // An unattended run ends the program once its games are played.
   if (Cfg.Unattended == "Y" && next != ShellStep::GameSetupKnown && next != ShellStep::PlayGame)
     next = ShellStep::Exit;
@@ -152,8 +163,13 @@ int RunSteps(ShellStep first) {
       switch (step) {
         case ShellStep::StartUp: step = StartUp(); break;
         case ShellStep::MenuLoop: step = MenuLoop(); break;
-        case ShellStep::GameSetupKnown:
-        case ShellStep::LoadPickedTeams: step = SetUpGame(); break;
+        case ShellStep::GameSetupKnown: step = SetUpGame(); break;
+        case ShellStep::LoadPickedTeams:
+          // A game named on the command line; the teams picked from the menu are loaded by
+          // the team picker's own step.
+          step = Flow.CmdLineGame != FalseVal ? SetUpGame() : LoadPickedTeams();
+          break;
+        case ShellStep::TeamPicker: step = PickTeams(); break;
         case ShellStep::PlayGame: step = Play(); break;
         case ShellStep::AbortLoad: step = AbortLoad(); break;
         case ShellStep::AskMainMenu: step = AskMainMenu(); break;

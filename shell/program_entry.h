@@ -12,6 +12,7 @@ enum class ShellStep : int32_t {
   MenuLoop,        // one main-menu pass
   GameSetupKnown,  // game set-up for teams known in advance (both sides computer-managed)
   LoadPickedTeams, // game set-up for the two teams named or picked for a manual game
+  TeamPicker,      // game set-up for teams picked from the menu (a two-team run)
   PlayGame,        // the game driver
   AbortLoad,       // save the statistics set, then ask for the main menu
   AskMainMenu,     // " Return to Main Menu? [y/N]   "

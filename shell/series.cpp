@@ -1,0 +1,203 @@
+// Series replay: a series file is a list of option strings, one entry a line ("/V:", "/H:",
+// "/N:" and any other option). The run counts its games first, then applies the first line as
+// it stands and, after each entry's games, the next line that is not blank. The file is read
+// whole at the start of the run and held for its length, which gives the same order of lines
+// as reading it line by line.
+#include "shell/series.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "common/display.h"
+#include "common/game_state.h"
+#include "common/numeric.h"
+#include "common/settings.h"
+#include "common/truth.h"
+#include "managers/rotation.h"
+#include "platform/files.h"
+#include "game/team_file.h"
+#include "shell/dh_rules.h"
+#include "shell/option_strings.h"
+#include "shell/quit.h"
+#include "shell/text_util.h"
+#include "shell/two_team_form.h"
+#include "toolkit/pickers.h"
+#include "toolkit/screen.h"
+#include "toolkit/windows.h"
+
+SeriesFileState SeriesFile;
+
+namespace {
+
+bool IsBlankLine(const std::string& line) { return line.find_first_not_of(' ') == std::string::npos; }
+
+// The leading number of the text (blanks before it skipped, a decimal part allowed), 0 when
+// it starts with no number. Very long digit runs saturate instead of overflowing.
+double LeadingNumber(const std::string& text) {
+  size_t i = text.find_first_not_of(' ');
+  if (i == std::string::npos) return 0.0;
+  bool negative = false;
+  if (text[i] == '-' || text[i] == '+') {
+    negative = text[i] == '-';
+    ++i;
+  }
+  double value = 0.0, scale = 0.0;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '.' && scale == 0.0) {
+      scale = 1.0;
+    } else if (c >= '0' && c <= '9') {
+      if (scale == 0.0) {
+        if (value < 1e12) value = value * 10.0 + (c - '0');
+      } else {
+        scale /= 10.0;
+        value += (c - '0') * scale;
+      }
+    } else {
+      break;
+    }
+  }
+  return negative ? -value : value;
+}
+
+// Splits the line into option words and applies them on top of the settings in force.
+void ApplyLine(const std::string& line) {
+  int32_t count = 0;
+  ParseOptions(line, count);
+  SimSwitches(count);
+}
+
+std::optional<std::vector<std::string>> ReadSeries() {
+  return plat::ReadTextLines(Cfg.DataPath + Sched.SerName);
+}
+
+}  // namespace
+
+int32_t CountSerGames() {
+  const auto lines = ReadSeries();
+  if (!lines) return 0;
+  int64_t count = 0;
+  for (const std::string& raw : *lines) {
+    if (IsBlankLine(raw)) continue;
+    const std::string line = shelltext::Upper(raw);
+    const size_t at = line.find("/N:");
+    if (at == std::string::npos) {
+      count += 1;
+    } else {
+      // A negative number of games plays none and takes none off the others.
+      count += std::max(RoundHalfEven(LeadingNumber(line.substr(at + 3))), 0);
+    }
+  }
+  // A series that adds up past the 32-bit range (or below 0) is held at its limits.
+  if (count > 2147483647) count = 2147483647;
+  if (count < 0) count = 0;
+  return static_cast<int32_t>(count);
+}
+
+bool StartSeriesRun() {
+  CloseSeriesFile();
+  Sched.GamesToPlay = CountSerGames();
+  auto lines = ReadSeries();
+  if (!lines) return false;
+  ResetRotations();
+  SeriesFile.Open = TrueVal;
+  SeriesFile.Lines = std::move(*lines);
+  SeriesFile.NextLine = 0;
+  Sched.SeriesMode = TrueVal;
+  // The first line is applied as it stands, blank or not.
+  if (!SeriesFile.Lines.empty()) {
+    const std::string first = SeriesFile.Lines[0];
+    SeriesFile.NextLine = 1;
+    ApplyLine(first);
+    // A blank first line would leave the first game without teams (and send a run with nobody
+    // at the keyboard to the team picker): the next line that is not blank is the first entry.
+    if (IsBlankLine(first)) NextSeriesEntry();
+  }
+  return true;
+}
+
+bool NextSeriesEntry() {
+  if (SeriesFile.Open == FalseVal) return false;
+  while (SeriesFile.NextLine < SeriesFile.Lines.size()) {
+    const std::string line = SeriesFile.Lines[SeriesFile.NextLine++];
+    if (IsBlankLine(line)) continue;
+    ApplyLine(line);
+    return true;
+  }
+  CloseSeriesFile();
+  return false;
+}
+
+void CloseSeriesFile() {
+  SeriesFile.Open = FalseVal;
+  SeriesFile.Lines.clear();
+  SeriesFile.NextLine = 0;
+}
+
+namespace {
+
+constexpr int32_t MaxSeriesFiles = 150;  // entries of the series file list
+
+// The series files of the data folder in a window of their own; the chosen name, or empty
+// when the list was left without a choice.
+std::string PickSeriesFile() {
+  const int32_t r = Geo.OriginRow, c = Geo.OriginCol;
+  std::vector<std::string> files(1);
+  for (const std::string& name : plat::ListFiles(Cfg.DataPath, "*.SER")) {
+    if (static_cast<int32_t>(files.size()) > MaxSeriesFiles) break;
+    files.push_back(shelltext::Upper(name));
+  }
+  DispWindow(r + 2, c + 2, r + 10, c + 46, Colors.AttrWindow, "Series Files", "[V]iew [E]dit [N]ew  ESC:Menu", 0, 1, 0);
+  int32_t key = 0;
+  for (;;) {
+    int32_t index = 0, mouse = FalseVal;
+    std::string keyText;
+    PickFrList(files, static_cast<int32_t>(files.size()) - 1, 7, 3, 12, r + 2, c + 2, r + 10, c + 46, Colors.AttrDim,
+               Colors.AttrInput, index, key, "", mouse, keyText);
+    const int32_t ended = key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
+    // Viewing, editing and making series files belong to the file manager; the list goes on.
+    if (ended == 'V' || ended == 'E' || ended == 'N') {
+      key = PickResume;
+      continue;
+    }
+    if (index == 0) return {};
+    return shelltext::RTrim(files[static_cast<size_t>(index)]);
+  }
+}
+
+}  // namespace
+
+ShellStep SeriesChoice() {
+  CloseSeriesFile();
+  for (;;) {
+    const std::string chosen = PickSeriesFile();
+    if (chosen.empty()) return ShellStep::MenuLoop;
+    int32_t count = 0;
+    FormField f;
+    RotationMethod(count, f.FldLen, f.FldRow, f.FldCol, f.FldType, f.FldLabel, f.FldLblRow, f.FldLblCol, f.FldValue);
+    // A cancelled rotation form starts the series choice again.
+    if (!IsSetText(Cfg.RotMethod)) continue;
+    Sched.SerName = chosen;
+    Sched.SeriesMode = TrueVal;
+    AskDH();
+    AskAutoRunner();
+    if (!StartSeriesRun()) {
+      ErrorBox("The series file " + Cfg.DataPath + Sched.SerName + " could not be read.");
+      Sched.SeriesMode = FalseVal;
+      return ShellStep::MenuLoop;
+    }
+    break;
+  }
+  // The run's switches, then the game set-up of the first entry.
+  SetNormLeague();
+  Sit.FreshScreen = TrueVal;
+  Disp.DisplayOn = !(Disp.DelayLevel == 0 && Cfg.PauseGame == "N" && Cfg.PauseDate == "N");
+  BothComputer();
+  if (!IsSetText(Sched.VisDatName) || !IsSetText(Sched.HomeDatName)) {
+    ErrorBox("The first entry of " + Sched.SerName + " names no visiting and home team.");
+    CloseSeriesFile();
+    Sched.SeriesMode = FalseVal;
+    return ShellStep::MenuLoop;
+  }
+  return ShellStep::GameSetupKnown;
+}

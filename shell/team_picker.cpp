@@ -1,0 +1,252 @@
+// The teams-picked branch of the game set-up (a two-team run from the menu): the team picker,
+// the loading of the two picked teams and the pre-game steps before the game driver takes over.
+// The manual game of the menu needs the human manager's screens and is not set up here.
+#include "shell/team_picker.h"
+
+#include "common/display.h"
+#include "common/game_state.h"
+#include "common/settings.h"
+#include "common/team_tables.h"
+#include "common/truth.h"
+#include "game/ratings.h"
+#include "game/tallies.h"
+#include "game/team_file.h"
+#include "managers/lineups.h"
+#include "managers/rotation.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "shell/dh_rules.h"
+#include "shell/quit.h"
+#include "shell/text_util.h"
+#include "shell/two_team_form.h"
+#include "toolkit/pickers.h"
+#include "toolkit/screen.h"
+#include "toolkit/viewer.h"
+#include "toolkit/windows.h"
+
+PickedTeams Picked;
+
+namespace {
+
+constexpr int32_t MaxPickedFiles = 1500;  // entries of the picker's list
+
+void ClearScreen() {
+  con::SetColor(ColorAttr(15, 3));
+  ClearVisibleScreen();
+}
+
+// The "Simulation Options" form of a two-team run, its answers copied into the settings.
+void TwoTeamOptions() {
+  ClearScreen();
+  int32_t count = 0, start = 1;
+  FormField f;
+  TwoTeamForm(5, count, f.FldLen, f.FldRow, f.FldCol, f.FldType, f.FldLabel, f.FldLblRow, f.FldLblCol, f.FldValue);
+  TwoTeamInput(count, start, f.FldLen, f.FldRow, f.FldCol, f.FldType, f.FldLabel, f.FldLblRow, f.FldLblCol,
+               f.FldValue);
+  const int32_t games = static_cast<int32_t>(std::stol(f.FldValue[1]));
+  Sched.RepeatCount = games;
+  Sched.GamesToPlay = games;
+  Cfg.AutoLineupFlag[1] = Flag(f.FldValue[2] == "Y");
+  Cfg.AutoLineupFlag[2] = Flag(f.FldValue[3] == "Y");
+  Cfg.OptBatOrder[1] = f.FldValue[4];
+  Cfg.OptBatOrder[2] = f.FldValue[5];
+  Cfg.DHRule = f.FldValue[6];
+  Cfg.AutoRunnerRule = f.FldValue[7];
+  Cfg.SpotStarters = f.FldValue[8];
+}
+
+}  // namespace
+
+ShellStep LoadPickedTeams() {
+  const std::string keptDataPath = Cfg.DataPath;
+  for (int32_t team = 0; team <= 2; ++team) {
+    for (int32_t slot = 0; slot <= MaxPlayerSlot; ++slot) Teams.SameLastName[slot][team] = FalseVal;
+    Teams.ParkPE1[team] = Teams.ParkPE2[team] = 0.0f;
+    Teams.ParkBat[team] = Teams.ParkPit[team] = 0.0f;
+  }
+  for (int32_t team = 1; team <= 2; ++team) {
+    if (IsSetText(Picked.TeamDir[team])) Cfg.DataPath = Picked.TeamDir[team];
+    Sit.it = team;
+    LoadTeam();
+    if (Teams.TeamLoadFailed != FalseVal) {
+      Teams.TeamLoadFailed = FalseVal;
+      Cfg.DataPath = keptDataPath;
+      return ShellStep::AbortLoad;
+    }
+  }
+  if (Cfg.ParkEffects == "Y") ParkFactors();
+  Cfg.DataPath = keptDataPath;
+  // The double line covers the picker's footer text.
+  if (Flow.CmdLineGame == FalseVal) {
+    const int32_t top = 1 + (Geo.ConsoleRows - 20) / 5;
+    const int32_t bottom = Geo.ConsoleRows - top;
+    const int32_t left = (Geo.ConsoleCols - 78) / 2;
+    QPrint(bottom, left + 9, std::string(48, '\xcd'), Colors.AttrWindow);
+  }
+  return PickedPreGame();
+}
+
+ShellStep PickedPreGame() {
+  con::SetColor(ColorAttr(Colors.WindowFg, Colors.WindowBg));
+  // Starting pitchers: the computer's rotation for each team, then no preset starter is kept
+  // for the games that follow.
+  ClearScreen();
+  GameStarters();
+  Cfg.VisStarter.clear();
+  Cfg.HomeStarter.clear();
+  for (int32_t team = 1; team <= 2; ++team) ArmFactor(team);
+  TwoTeamOptions();
+  con::SetColor(ColorAttr(Colors.WindowFg, Colors.WindowBg));
+  SetDH();
+  SetAutoRunner();
+  SetupPlatoon();
+  StartSnap();
+  BothComputer();
+  Disp.SoundEffects = false;
+  ClearScreen();
+  SetNormLeague();
+  Sit.FreshScreen = TrueVal;
+  Disp.DisplayOn = !(Disp.DelayLevel == 0 && Cfg.PauseGame == "N" && Cfg.PauseDate == "N");
+  Sit.it = 1;
+  Sit.id = 2;
+  return ShellStep::PlayGame;
+}
+
+namespace {
+
+// The picker's rectangle: centred on the console, rows 2 to 23 and columns 1 to 79 on 80 x 25.
+struct PickerFrame {
+  int32_t top, bottom, left, right;
+};
+PickerFrame Frame() {
+  const int32_t top = 1 + (Geo.ConsoleRows - 20) / 5;
+  const int32_t left = (Geo.ConsoleCols - 78) / 2;
+  return {top, Geo.ConsoleRows - top, left, Geo.ConsoleCols - left};
+}
+
+const char* const VisitorFooter = "  Dbl-click (or Enter) VISITING TEAM ";
+const char* const HomeFooter = "  Dbl-click (or Enter) HOME TEAM     ";
+
+// The footer's team words found by reading the bottom row back, recoloured yellow on blue.
+void MarkFooterWords(const PickerFrame& f, int32_t cells) {
+  const std::string row = con::RowBytes(f.bottom);
+  size_t at = row.find("VISIT");
+  if (at == std::string::npos) at = row.find("HOME");
+  if (at != std::string::npos) ChangeColor(f.bottom, static_cast<int32_t>(at) + 1, cells, ColorAttr(14, 1));
+}
+
+// The two panes: the folder pane on the right, the team files on the left; the active pane has
+// the double frame.
+void DrawPanes(const PickerFrame& f, bool folderActive, int32_t picked) {
+  DispWindow(f.top, f.right - 20, f.bottom, f.right, Colors.AttrWindow, "Dbl-click folder", "", 0,
+             folderActive ? 1 : 0, 0);
+  DispWindow(f.top, f.left, f.bottom, f.right - 21, Colors.AttrWindow, "[V]iew [E]dit [A]ux  PgUp/PgDn",
+             picked == 0 ? VisitorFooter : HomeFooter, 0, folderActive ? 0 : 1, 2);
+  // The scroll marks on the right frame lines of both panes, between two frame joins.
+  const int32_t middle = (f.top + f.bottom) / 2;
+  for (const int32_t col : {f.right - 21, f.right}) {
+    QPrint(middle - 1, col, "\xc1", Colors.AttrWindow);
+    QPrint(middle, col, Glyph.PtrUp, Colors.AttrWindow);
+    QPrint(middle + 1, col, Glyph.PtrDown, Colors.AttrWindow);
+    QPrint(middle + 2, col, "\xc2", Colors.AttrWindow);
+  }
+  MarkFooterWords(f, 13);
+}
+
+// The team files of the browse folder, as list entries 1..n (entry 0 unused).
+std::vector<std::string> TeamFiles() {
+  std::vector<std::string> list(1);
+  int32_t count = 0;
+  LoadFileNames(Browse.BrowseDir + "*.DAT", list, MaxPickedFiles, count);
+  list.resize(static_cast<size_t>(count) + 1);
+  return list;
+}
+
+// The folder above a browse folder ("A\B\" gives "A\"); the home folder above a relative one.
+std::string ParentFolder(std::string folder) {
+  while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
+  const size_t cut = folder.find_last_of("\\/");
+  if (cut == std::string::npos) return shelltext::Upper(Flow.HomeDir) + "\\";
+  return folder.substr(0, cut) + "\\";
+}
+
+}  // namespace
+
+ShellStep PickTeams() {
+  // Entry steps of every game set-up: clean tables, and the park photograph back to the field.
+  ClearTeams();
+  ClearGameStats();
+  Flow.PrevManagedGame = Sit.ManagedGame;
+  Sit.ManagedGame = FalseVal;
+  Flow.LastParkPhoto = Cfg.ParkPhoto;
+  Cfg.ParkPhoto = Cfg.FieldPhoto;
+
+  Sched.RepeatCount = 0;
+  Picked = PickedTeams{};
+  SetBrowseFolder();
+  const PickerFrame f = Frame();
+  const int32_t rows = f.bottom - f.top - 1;
+  int32_t picked = 0;
+  bool folderActive = false;
+  for (;;) {
+    // Folder pane: only drawn while the team list has the keys.
+    ListFolders();
+    DrawPanes(f, folderActive, picked);
+    {
+      int32_t index = 0, key = folderActive ? 0 : PickShow, mouse = FalseVal;
+      std::string keyText;
+      PickFrList(Browse.PickList, Browse.PickCount, rows, 1, 17, f.top, f.right - 20, f.bottom, f.right,
+                 Colors.AttrDim, Colors.AttrInput, index, key, "", mouse, keyText);
+      if (folderActive) {
+        folderActive = false;
+        if (index > 0) {
+          std::string chosen = shelltext::RTrim(Browse.PickList[static_cast<size_t>(index)]);
+          if (chosen.empty()) continue;
+          // A sub-folder (behind its tree branch) lies inside the browse folder.
+          if (chosen.size() >= 3 && chosen.compare(0, 3, "\xc0\xc4 ") == 0) chosen = Browse.BrowseDir + chosen.substr(3);
+          if (chosen == "..") chosen = ParentFolder(Browse.BrowseDir);
+          Browse.BrowseDir = shelltext::Upper(chosen);
+          if (Browse.BrowseDir.back() != '\\') Browse.BrowseDir += '\\';
+          continue;
+        }
+      }
+    }
+    // Team list.
+    const std::vector<std::string> teams = TeamFiles();
+    int32_t key = 0;
+    for (;;) {
+      int32_t index = 0, mouse = FalseVal;
+      std::string keyText;
+      PickFrList(teams, static_cast<int32_t>(teams.size()) - 1, rows, 4, 12, f.top, f.left, f.bottom, f.right - 21,
+                 Colors.AttrDim, Colors.AttrInput, index, key, "", mouse, keyText);
+      const int32_t ended = key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
+      if (ended == 'V' || ended == 'E' || ended == 'A') {
+        // The file keys of the title need the file manager; the list goes on where it was.
+        key = PickResume;
+        continue;
+      }
+      const bool closeGlyph = mouse != FalseVal && keyText == std::string(1, static_cast<char>(CloseGlyph));
+      if (ended == KeyF4 || (ended == KeyEsc && mouse != FalseVal && !closeGlyph)) {
+        folderActive = true;
+        break;
+      }
+      if (index == 0) return ShellStep::MenuLoop;
+      ++picked;
+      Teams.TeamFileName[picked] = shelltext::RTrim(teams[static_cast<size_t>(index)]);
+      Picked.TeamDir[picked] = Browse.BrowseDir;
+      if (picked == 2) {
+        QPrint(f.bottom + 2, f.left + 39, std::string(28, ' '), Colors.AttrHot);
+        QPrint(f.bottom + 2, f.left + 39, "   Home Team: " + Teams.TeamFileName[2], Colors.AttrHot);
+        return ShellStep::LoadPickedTeams;
+      }
+      QPrint(f.bottom + 2, f.left + 11, std::string(28, ' '), Colors.AttrHot);
+      QPrint(f.bottom + 2, f.left + 12, "Visiting Team: " + Teams.TeamFileName[1] + " ", Colors.AttrHot);
+      const size_t at = con::RowBytes(f.bottom).find("VISIT");
+      if (at != std::string::npos) {
+        QPrint(f.bottom, static_cast<int32_t>(at) + 1, "HOME TEAM     ", Colors.AttrWindow);
+        ChangeColor(f.bottom, static_cast<int32_t>(at) + 1, 9, ColorAttr(14, 1));
+      }
+      key = 0;
+    }
+  }
+}

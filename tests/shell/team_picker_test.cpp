@@ -1,0 +1,206 @@
+// The two-team run from the main menu: "T" leads to the team picker, the visitor and the home
+// team are picked, the "Simulation Options" form is answered and the games are played with
+// both sides computer-managed; cancelling the picker returns to the menu.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/display.h"
+#include "common/game_state.h"
+#include "common/settings.h"
+#include "common/tallies.h"
+#include "common/team_tables.h"
+#include "common/truth.h"
+#include "game/driver.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/input.h"
+#include "platform/platform.h"
+#include "shell/main_menu.h"
+#include "shell/option_strings.h"
+#include "shell/team_picker.h"
+#include "shell/text_util.h"
+#include "toolkit/viewer.h"
+
+namespace {
+
+using plat::headless::PushKey;
+using plat::headless::PushText;
+
+bool ScreenHas(const std::string& text) {
+  for (const std::string& row : plat::headless::ScreenText())
+    if (row.find(text) != std::string::npos) return true;
+  return false;
+}
+
+class TwoTeamRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    int32_t count = 0;
+    ParseOptions("", count);
+    SimSwitches(count);
+    Cfg.DataPath = std::string(CORVANTIS_SOURCE_DIR) + "/tests/fixtures/twoteam/";
+    Flow.StartDataPath = Cfg.DataPath;
+    Cfg.LineScoreName.clear();
+    Cfg.BoxScoreName.clear();
+    Cfg.ScoreCardName.clear();
+    Cfg.StarBoxName.clear();
+    Disp.DelayLevel = 0;
+  }
+};
+
+TEST_F(TwoTeamRun, MenuChoiceToPlayedGames) {
+  // "T" is the second entry of the main menu.
+  PushKey(KeyDown);
+  PushKey(KeyEnter);
+  ASSERT_EQ(MenuLoop(), ShellStep::TeamPicker);
+  EXPECT_EQ(Cfg.ModeLetter, "T");
+
+  // The team files of the data folder in sorted order: DHTEAM, then PITBAT.
+  PushKey(KeyEnter);
+  PushKey(KeyDown);
+  PushKey(KeyEnter);
+  ASSERT_EQ(PickTeams(), ShellStep::LoadPickedTeams);
+  EXPECT_EQ(Teams.TeamFileName[1], "DHTEAM.DAT");
+  EXPECT_EQ(Teams.TeamFileName[2], "PITBAT.DAT");
+  EXPECT_TRUE(ScreenHas("Visiting Team: DHTEAM.DAT"));
+  EXPECT_TRUE(ScreenHas("Home Team: PITBAT.DAT"));
+
+  // Two games, the rest as the form offers them: a National League home club of 1987 gives no
+  // designated hitter, so the visitor's goes back to the bench.
+  PushText("2");
+  PushKey(KeyEsc);
+  ASSERT_EQ(LoadPickedTeams(), ShellStep::PlayGame);
+  EXPECT_EQ(Sched.RepeatCount, 2);
+  EXPECT_EQ(Sched.GamesToPlay, 2);
+  EXPECT_EQ(Cfg.DHRule, "N");
+  EXPECT_EQ(Cfg.AutoRunnerRule, "N");
+  EXPECT_EQ(Cfg.OptBatOrder[1], "N");
+  EXPECT_EQ(Cfg.AutoLineupFlag[1], FalseVal);
+  EXPECT_EQ(Sit.DHInUse, FalseVal);
+  EXPECT_EQ(Teams.PosCode[9][1], 1);
+  EXPECT_EQ(Sit.AutoManager[1], TrueVal);
+  EXPECT_EQ(Sit.AutoManager[2], TrueVal);
+  EXPECT_FALSE(Disp.DisplayOn);  // quick play: no delay and no pause
+  EXPECT_EQ(Cfg.DataPath, Flow.StartDataPath);
+
+  Sched.RepeatGame = 0;
+  Sched.GamesPlayed = 0;
+  EXPECT_EQ(PlayGame(), AfterGame::MainMenu);
+  EXPECT_EQ(Sched.GamesPlayed, 2);
+  EXPECT_NE(Tally.Runs[1], Tally.Runs[2]);
+}
+
+// Runs the program's steps from the main menu until the scripted keys are used up.
+void PlayUntilTheKeysRunOut() {
+  try {
+    RunSteps(ShellStep::MenuLoop);
+  } catch (const plat::EndOfInput&) {
+    // the headless console has no key left to give
+  }
+}
+
+TEST_F(TwoTeamRun, TheWholeFlowFromTheMenuThroughTheGames) {
+  const std::string lines = (std::filesystem::temp_directory_path() / "corvantis_twoteam_lines.txt").string();
+  std::filesystem::remove(lines);
+  Cfg.LineScoreName = lines;
+  PushKey(KeyDown);
+  PushKey(KeyEnter);  // "T"
+  PushKey(KeyEnter);
+  PushKey(KeyDown);
+  PushKey(KeyEnter);  // DHTEAM at PITBAT
+  PushText("2");
+  PushKey(KeyEsc);    // two games
+  // The menus after the run find no key left and the script ends there.
+  PlayUntilTheKeysRunOut();
+  const auto written = plat::ReadTextLines(lines);
+  ASSERT_TRUE(written.has_value());
+  int games = 0;
+  for (const std::string& line : *written) games += line.find("  # ") != std::string::npos;
+  EXPECT_EQ(games, 2);
+  std::filesystem::remove(lines);
+}
+
+TEST_F(TwoTeamRun, TheDesignatedHitterAnsweredOnTheForm) {
+  PushKey(KeyEnter);
+  PushKey(KeyDown);
+  PushKey(KeyEnter);
+  ASSERT_EQ(PickTeams(), ShellStep::LoadPickedTeams);
+  // Three games; down to the designated-hitter field and "Y".
+  PushText("3");
+  for (int k = 0; k < 5; ++k) PushKey(KeyTab);
+  PushText("y");
+  PushKey(KeyEsc);
+  ASSERT_EQ(LoadPickedTeams(), ShellStep::PlayGame);
+  EXPECT_EQ(Sched.RepeatCount, 3);
+  EXPECT_EQ(Cfg.DHRule, "Y");
+  EXPECT_EQ(Sit.DHInUse, TrueVal);
+  for (int32_t slot = 1; slot <= 9; ++slot) EXPECT_NE(Teams.PosCode[slot][2], 1) << slot;
+}
+
+TEST_F(TwoTeamRun, LeavingThePickerReturnsToTheMenu) {
+  struct Case {
+    const char* name;
+    void (*script)();
+  };
+  const Case cases[] = {
+      {"ESC on the visitor", [] { PushKey(KeyEsc); }},
+      {"F3 on the home team", [] { PushKey(KeyEnter); PushKey(KeyF3); }},
+      // F4 gives the folder pane the keys; leaving it without a choice goes back to the team list.
+      {"F4, ESC in the folders, then ESC", [] { PushKey(KeyF4); PushKey(KeyEsc); PushKey(KeyEsc); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.script();
+    EXPECT_EQ(PickTeams(), ShellStep::MenuLoop);
+  }
+}
+
+TEST_F(TwoTeamRun, TheFolderAboveIsChosenInTheFolderPane) {
+  // F4, then ".." (the first folder entry): the team list shows the folder above the data folder,
+  // which holds no team files; ESC leaves.
+  PushKey(KeyF4);
+  PushKey(KeyEnter);
+  PushKey(KeyEsc);
+  EXPECT_EQ(PickTeams(), ShellStep::MenuLoop);
+  EXPECT_EQ(Browse.BrowseDir, shelltext::Upper(std::string(CORVANTIS_SOURCE_DIR) + "/tests/fixtures\\"));
+}
+
+TEST_F(TwoTeamRun, TeamsArePickedInASubFolder) {
+  // From the folder above, the sub-folder of the fixture teams is chosen in the folder pane.
+  Cfg.DataPath = std::string(CORVANTIS_SOURCE_DIR) + "/tests/fixtures/";
+  SetBrowseFolder();
+  ListFolders();
+  int32_t entry = 0;
+  for (int32_t i = 1; i <= Browse.PickCount; ++i)
+    if (Browse.PickList[static_cast<size_t>(i)] == "\xc0\xc4 TWOTEAM") entry = i;
+  ASSERT_GT(entry, 0);
+  PushKey(KeyF4);
+  for (int32_t i = 1; i < entry; ++i) PushKey(KeyDown);
+  PushKey(KeyEnter);
+  PushKey(KeyEnter);
+  PushKey(KeyDown);
+  PushKey(KeyEnter);
+  ASSERT_EQ(PickTeams(), ShellStep::LoadPickedTeams);
+  EXPECT_EQ(Teams.TeamFileName[1], "DHTEAM.DAT");
+  EXPECT_EQ(Picked.TeamDir[1].substr(Picked.TeamDir[1].size() - 8), "TWOTEAM\\");
+  // Each team is loaded from the folder it was picked in.
+  PushText("1");
+  PushKey(KeyEsc);
+  ASSERT_EQ(LoadPickedTeams(), ShellStep::PlayGame);
+  EXPECT_EQ(Teams.League[2], "N");
+  EXPECT_EQ(Cfg.DataPath, std::string(CORVANTIS_SOURCE_DIR) + "/tests/fixtures/");
+}
+
+TEST_F(TwoTeamRun, AMissingTeamFileAbandonsTheSetUp) {
+  Teams.TeamFileName[1] = "NOSUCH.DAT";
+  Teams.TeamFileName[2] = "PITBAT.DAT";
+  Picked.TeamDir[1] = Picked.TeamDir[2] = Cfg.DataPath;
+  PushKey(KeyEnter);  // the alert of the missing file
+  EXPECT_EQ(LoadPickedTeams(), ShellStep::AbortLoad);
+  EXPECT_EQ(Teams.TeamLoadFailed, FalseVal);
+  EXPECT_EQ(Cfg.DataPath, Flow.StartDataPath);
+}
+
+}  // namespace

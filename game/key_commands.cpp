@@ -1,6 +1,318 @@
-// The input step of a pass. With both sides computer-managed nothing is asked of the user:
-// the pass goes straight on to the computer manager. The strategy menus of a human side are
-// drawn by their own screens.
-#include "game/driver_steps.h"
+// The input step of a pass. When the computer manages both sides: one look at the keyboard
+// for a command (standings, box score, score card, quit, standings mode), the pace of the game
+// (DelayLevel seconds a pass) and the redraws a command leaves behind. With a human side: the
+// loop that waits for that side's keys and for clicks on a batting order (the player's card);
+// the strategy items themselves belong to the managers' menus.
+#include "game/key_commands.h"
 
-PassStep KeyCommands() { return PassStep::Managing; }
+#include <cctype>
+#include <string>
+
+#include "common/display.h"
+#include "common/game_state.h"
+#include "common/season_records.h"
+#include "common/settings.h"
+#include "common/truth.h"
+#include "game/driver_steps.h"
+#include "game/field_diagram.h"
+#include "game/lineup_panels.h"
+#include "common/team_tables.h"
+#include "platform/console.h"
+#include "platform/input.h"
+#include "platform/platform.h"
+#include "shell/quit.h"
+#include "stats/box_score.h"
+#include "stats/score_card.h"
+#include "stats/standings.h"
+#include "toolkit/format.h"
+#include "toolkit/menubar.h"
+#include "toolkit/picture.h"
+#include "toolkit/screen.h"
+#include "toolkit/viewer.h"
+#include "toolkit/windows.h"
+
+namespace {
+
+bool PictureAndScreenOn() { return Geo.GfxOn && Disp.DisplayOn; }
+
+bool PauseSettingOn() { return Cfg.PauseGame == "Y" || Cfg.PauseDate == "Y"; }
+
+void ClearScreenIn(int32_t fg, int32_t bg) {
+  con::SetColor(ColorAttr(fg, bg));
+  con::FillChar(1, 1, con::Rows() * con::Cols(), ' ');
+  con::FillAttr(1, 1, con::Rows() * con::Cols(), static_cast<uint8_t>(con::Color()));
+}
+
+// The standings table keeps its rows from 1; entry 0 is unused.
+bool StandingsExist() { return Season.Standings.size() > 1; }
+
+// The pending key as a command: 0 for none (no key, or a click off the menu bar).
+int32_t CommandKey(bool& anyKey) {
+  plat::KeyEvent ev;
+  anyKey = plat::PollEvent(ev);
+  if (!anyKey) return 0;
+  if (ev.kind == plat::KeyEvent::Mouse) {
+    if (ev.mouseKind != plat::kMousePressed && ev.mouseKind != plat::kMouseDouble) return 0;
+    if (ev.row != Geo.ConsoleRows) return 0;
+    FlashText(ev.row, ev.col, 1, 2, 100, 0);
+    return std::toupper(ClickedChar(ev) & 0xFF);
+  }
+  if (ev.kind == plat::KeyEvent::Key) return std::toupper(ev.ch & 0xFF);
+  return ev.Code();
+}
+
+void BoxScoreSoFar() {
+  BoxScore();
+  if (PictureAndScreenOn()) WinGfxMode0();
+  PushScreen();
+  ListFile(Cfg.WritePath + "~BOX.PRN");
+  PopScreen();
+  if (PictureAndScreenOn()) WinGfxMode5();
+}
+
+void StandingsNow() {
+  if (PictureAndScreenOn()) WinGfxMode0();
+  PushScreen();
+  ClearScreenIn(Colors.WindowFg, Colors.WindowBg);
+  const int32_t wait = TrueVal;
+  Standings(wait);
+  PopScreen();
+  if (PictureAndScreenOn()) WinGfxMode5();
+}
+
+}  // namespace
+
+void StandingsMode() {
+  if (Disp.DisplayOn && PauseSettingOn()) {
+    // A run that pauses after games or dates needs its game screen to stop on.
+    int32_t key = 0;
+    PopMsg(18, 12, "Can't switch to Standings Mode if either 'PauseAfter' = Y", Colors.AttrPopup, 0, key);
+    return;
+  }
+  Disp.DisplayOn = !Disp.DisplayOn;
+  if (!Disp.DisplayOn) {
+    // The game goes on without its screen, showing the standings instead.
+    if (Flow.PhotoMissing != FalseVal) Geo.GfxOn = true;
+    if (Geo.GfxOn) WinGfxMode0();
+    ClearScreenIn(Colors.WindowFg, Colors.WindowBg);
+    const int32_t wait = FalseVal;
+    Standings(wait);
+    PutMenuBar(0);
+    return;
+  }
+  const std::string& mode = Cfg.ModeLetter;
+  if (Geo.GfxOn && (mode == "S" || mode == "E" || mode == "T")) {
+    ClearScreenIn(Colors.SchemeFg, Colors.SchemeBg);
+    if (IsSetText(Cfg.ParkPhoto)) FindParkPhoto();
+    ShowParkPhoto();
+  }
+  RedrawGame();
+}
+
+namespace {
+
+// The key commands of a pass nobody plays.
+PassStep ComputerKeyCommands() {
+  bool anyKey = false;
+  const int32_t key = CommandKey(anyKey);
+  if (!anyKey) {
+    // The pace of a game nobody plays: DelayLevel seconds between passes.
+    if (Disp.DelayLevel != 0) plat::SleepMs(1000 * Disp.DelayLevel);
+    return PassStep::Managing;
+  }
+  const int32_t delayBefore = Disp.DelayLevel;
+  const int32_t schemeInUse = Cfg.ColorScheme;
+  PassStep next = PassStep::Managing;
+  switch (key) {
+    case 'R':
+      if (StandingsExist()) StandingsNow();
+      break;
+    case 'B': BoxScoreSoFar(); break;
+    case 'C':
+      PushScreen();
+      ShowScoreCard();
+      PopScreen();
+      if (PictureAndScreenOn()) WinGfxRefresh();
+      break;
+    case 'Q':
+      if (Cfg.NoOptions != "Y") {
+        // QuitGame leaves the game itself when the user carries the quit through; otherwise
+        // the pass starts again at the batter's introduction.
+        QuitGame();
+        next = PassStep::Introduction;
+      }
+      break;
+    case 'T':
+      if (Disp.DelayLevel == 0) StandingsMode();
+      break;
+    default: break;
+  }
+  // What a command leaves behind, known key or not.
+  if ((Disp.DelayLevel > 0 && delayBefore == 0) || (!Disp.DisplayOn && PauseSettingOn())) {
+    Disp.DisplayOn = true;
+    RedrawGame();
+  }
+  if (Cfg.ColorScheme != schemeInUse) {
+    SetAttrs(Cfg.ColorScheme);
+    if (Disp.DisplayOn) RedrawGame();
+  }
+  if (Disp.DelayLevel != 0) plat::SleepMs(800 * Disp.DelayLevel);
+  return next;
+}
+
+// The player's card of a click on a batting-order box: his line of the team file.
+struct PlayerCard {
+  bool open = false;
+  int32_t top = 0, left = 0, bottom = 0, right = 0;
+  std::string saved;
+};
+
+constexpr int32_t CardHole = 30;
+
+// A field of the card's 58-character team-file line, placed at its 1-based column.
+void PutField(std::string& line, int32_t start, const std::string& text) {
+  const size_t at = static_cast<size_t>(start - 1);
+  if (line.size() < at + text.size()) line.resize(at + text.size(), ' ');
+  line.replace(at, text.size(), text);
+}
+
+std::string TeamFileLine(int32_t slot, int32_t team) {
+  std::string line(58, ' ');
+  const int32_t atBats = Teams.DatAbIp[slot][team];
+  // The file's own figures: an average above 1 is shown as the file gives it.
+  const float average = atBats == 0 ? 0.0f : static_cast<float>(Teams.DatH[slot][team]) / static_cast<float>(atBats);
+  PutField(line, 1, FormatNum(average, ".###"));
+  PutField(line, 6, FormatLong(Teams.DatG[slot][team], "####"));
+  PutField(line, 11, FormatLong(atBats, "#####"));
+  PutField(line, 17, FormatLong(Teams.DatH[slot][team], "####"));
+  PutField(line, 22, FormatLong(Teams.Dat2B[slot][team], "####"));
+  PutField(line, 27, FormatLong(Teams.Dat3B[slot][team], "###"));
+  PutField(line, 31, FormatLong(Teams.DatHR[slot][team], "###"));
+  PutField(line, 35, FormatLong(Teams.DatRbiEra[slot][team], "####"));
+  PutField(line, 40, FormatLong(Teams.DatBB[slot][team], "####"));
+  PutField(line, 45, FormatLong(Teams.DatSO[slot][team], "####"));
+  PutField(line, 50, FormatLong(Teams.Speed[slot][team], "#"));
+  PutField(line, 52, FormatLong(Teams.DatSbL[slot][team], "###"));
+  PutField(line, 56, FormatLong(Teams.DatCsS[slot][team], "###"));
+  return line;
+}
+
+void OpenPlayerCard(PlayerCard& card, int32_t slot, int32_t team) {
+  card.top = 8;
+  card.left = 9;
+  card.right = 72;
+  card.bottom = IsSetText(Cfg.StatSetName) ? 21 : 14;
+  // One row and two columns more for the shadow.
+  GetScreen(card.saved, card.top, card.left, card.bottom + 1, card.right + 2);
+  if (Geo.GfxOn) WinHole(CardHole, card.top, card.left, card.bottom + 1, card.right + 2);
+  DispWindow(card.top, card.left, card.bottom, card.right, Colors.AttrWindow, Teams.PlayerName[slot][team], "",
+             TrueVal, 0, 0);
+  // Places inside the card count from its top-left corner.
+  auto at = [&](int32_t row, int32_t col, const std::string& text) {
+    QPrint(card.top + row - 1, card.left + col - 1, text, Colors.AttrWindow);
+  };
+  at(2, 26, ".DAT File");
+  at(3, 2, " Avg    G    AB  Hit   2B  3B  HR  RBI   BB   SO S  SB  CS");
+  at(4, 2, TeamFileLine(slot, team));
+  card.open = true;
+}
+
+void ClosePlayerCard(PlayerCard& card) {
+  PutScreen(card.saved, card.top, card.left, card.bottom + 1, card.right + 2);
+  if (Geo.GfxOn) WinHoleFill(CardHole);
+  card.open = false;
+}
+
+// A click strictly inside a batting-order box (its header row and bottom border excluded)
+// opens the card of that batting slot; true when the click was on a box.
+bool BattingOrderClick(const plat::KeyEvent& ev, PlayerCard& card) {
+  const int32_t rows = Geo.ConsoleRows, cols = Geo.ConsoleCols;
+  const int32_t top = rows - 12, bottom = rows - 2;
+  int32_t team = 0, blinkCol = 0;
+  if (InRect(2, top, 18, bottom, ev.col, ev.row, FalseVal) != FalseVal) {
+    team = 1;
+    blinkCol = 3;
+  } else if (InRect(cols - 17, top, cols - 1, bottom, ev.col, ev.row, FalseVal) != FalseVal) {
+    team = 2;
+    blinkCol = cols - 16;
+  }
+  if (team == 0) return false;
+  FlashText(ev.row, blinkCol, 15, 2, 100, 0);
+  OpenPlayerCard(card, ev.row - top, team);
+  return true;
+}
+
+// The Enter glyph of the menu bar is drawn with these characters; a click on any of them is Enter.
+bool IsEnterKey(int32_t key) { return key == KeyEnter || key == ' ' || key == 17 || key == 196 || key == 217; }
+
+// The strategy-menu loop of a pass with at least one human side.
+PassStep StrategyMenus() {
+  const int32_t rows = Geo.ConsoleRows;
+  ChangeColor(rows, 2, 3, Colors.AttrHot);
+  ClrKeys();
+  // A computer-managed side has finished before the loop starts.
+  const bool visitorComputer = Sit.AutoManager[1] != FalseVal, homeComputer = Sit.AutoManager[2] != FalseVal;
+  bool visitorDone = visitorComputer && !homeComputer;
+  bool homeDone = homeComputer && !visitorComputer;
+  PlayerCard card;
+  PassStep next = PassStep::Managing;
+  while (!(visitorDone && homeDone)) {
+    if (Geo.GfxOn && !card.open) WinGfxRefresh();
+    if (!card.open) {
+      plat::SleepMs(40);
+      FlashText(rows, 2, 3, 4, 100, 0);
+    }
+    ClrKeys();
+    const plat::KeyEvent ev = plat::WaitEvent();
+    // Only a press of a mouse button counts as a key; the pointer moving is none.
+    const bool mouse = ev.kind == plat::KeyEvent::Mouse;
+    if (mouse && ev.mouseKind != plat::kMousePressed && ev.mouseKind != plat::kMouseDouble) continue;
+    if (card.open) {
+      ClosePlayerCard(card);
+      continue;
+    }
+    int32_t key = 0;
+    if (mouse) {
+      if (ev.row != rows) {
+        BattingOrderClick(ev, card);
+        continue;
+      }
+      FlashText(ev.row, ev.col, 1, 2, 100, 0);
+      key = ClickedChar(ev) & 0xFF;
+      key = std::toupper(key);
+    } else if (ev.kind == plat::KeyEvent::Key) {
+      key = std::toupper(ev.ch & 0xFF);
+    } else {
+      key = ev.Code();
+    }
+    if (key == 'B') {
+      Sit.ViewBoxScore = TrueVal;
+      break;
+    }
+    if (key == 'D') {
+      Sit.ViewDoc = TrueVal;
+      break;
+    }
+    if (key == 'C') {
+      Sit.ViewScoreCard = TrueVal;
+      break;
+    }
+    if (key == 'Q' && Cfg.NoOptions != "Y") {
+      QuitGame();
+      // The user did not carry the quit through: the pass starts again.
+      next = PassStep::Introduction;
+      break;
+    }
+    if (IsEnterKey(key)) break;
+  }
+  ChangeColor(rows, 2, 3, Colors.AttrHot);
+  Sit.LL = 120;
+  return next;
+}
+
+}  // namespace
+
+PassStep KeyCommands() {
+  if (Sit.AutoManager[1] != FalseVal && Sit.AutoManager[2] != FalseVal) return ComputerKeyCommands();
+  return StrategyMenus();
+}

@@ -1,0 +1,257 @@
+// The key commands of a game the computer manages on both sides, driven by scripted keys on
+// the headless console and its virtual clock: the pace of a pass with and without a key, the
+// quit prompt, standings mode at quick play, the reports, and clicks on the menu bar.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "common/display.h"
+#include "common/game_state.h"
+#include "common/season_records.h"
+#include "common/settings.h"
+#include "common/team_tables.h"
+#include "common/truth.h"
+#include "game/driver_steps.h"
+#include "platform/input.h"
+#include "platform/platform.h"
+#include "shell/game_setup.h"
+#include "shell/program_entry.h"
+#include "toolkit/menubar.h"
+
+namespace {
+
+using plat::headless::PushClick;
+using plat::headless::PushKey;
+using plat::headless::PushText;
+
+bool ScreenHas(const std::string& text) {
+  for (const std::string& row : plat::headless::ScreenText())
+    if (row.find(text) != std::string::npos) return true;
+  return false;
+}
+
+class KeyCommandsPass : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Cfg.DataPath = std::string(CORVANTIS_SOURCE_DIR) + "/tests/fixtures/teams/";
+    dir_ = std::filesystem::temp_directory_path() / ("key_commands_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir_);
+    Cfg.WritePath = dir_.string() + "/";
+    ASSERT_TRUE(GameSetup("FULL", "NOSTEAL"));
+    Disp.DisplayOn = true;
+    Disp.DelayLevel = 0;
+    Cfg.PauseGame = Cfg.PauseDate = "N";
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  // Runs the step and measures how long it kept the game waiting on the virtual clock.
+  PassStep Run(uint64_t& waitedMs) {
+    const uint64_t before = plat::NowMs();
+    const PassStep next = KeyCommands();
+    waitedMs = plat::NowMs() - before;
+    return next;
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(KeyCommandsPass, ThePaceOfAPass) {
+  struct Case {
+    const char* name;
+    int32_t delay;
+    const char* keys;  // typed before the step
+    uint64_t waited;
+  } cases[] = {
+      {"no key at quick play: no wait", 0, "", 0},
+      {"no key: DelayLevel seconds", 3, "", 3000},
+      {"an unknown key: 800 ms a level", 2, "x", 1600},
+      {"a key at quick play: no wait", 0, "x", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Disp.DelayLevel = c.delay;
+    PushText(c.keys);
+    uint64_t waited = 0;
+    EXPECT_EQ(Run(waited), PassStep::Managing);
+    EXPECT_EQ(waited, c.waited);
+    EXPECT_FALSE(plat::EventPending());
+  }
+}
+
+TEST_F(KeyCommandsPass, QuitPrompt) {
+  // Any other key after "Q" lets the game go on: the pass starts again at the introduction.
+  PushText("Qx");
+  uint64_t waited = 0;
+  EXPECT_EQ(Run(waited), PassStep::Introduction);
+  EXPECT_FALSE(plat::EventPending());  // the prompt took the second key
+
+  struct Case {
+    const char* name;
+    const char* keys;
+    ShellStep next;
+  } cases[] = {{"Q twice ends the program", "QQ", ShellStep::Exit},
+               {"Q then N returns to the main menu", "qn", ShellStep::MenuLoop}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PushText(c.keys);
+    try {
+      KeyCommands();
+      ADD_FAILURE() << "the game went on";
+    } catch (const ShellJump& jump) {
+      EXPECT_EQ(jump.next, c.next);
+    }
+  }
+
+  // Without the options, "Q" is no command.
+  Cfg.NoOptions = "Y";
+  PushText("Q");
+  EXPECT_EQ(Run(waited), PassStep::Managing);
+  EXPECT_FALSE(plat::EventPending());
+}
+
+TEST_F(KeyCommandsPass, StandingsModeAtQuickPlay) {
+  Season.Standings.resize(3);
+  Season.Standings[1].Team = Teams.TeamName[1];
+  Season.Standings[2].Team = Teams.TeamName[2];
+  uint64_t waited = 0;
+  PushText("t");
+  Run(waited);
+  EXPECT_FALSE(Disp.DisplayOn);
+  EXPECT_TRUE(ScreenHas("Standings"));
+  PushText("T");
+  Run(waited);
+  EXPECT_TRUE(Disp.DisplayOn);
+  EXPECT_FALSE(ScreenHas("Standings"));
+
+  // Not above quick play.
+  Disp.DelayLevel = 1;
+  PushText("T");
+  Run(waited);
+  EXPECT_TRUE(Disp.DisplayOn);
+}
+
+TEST_F(KeyCommandsPass, StandingsModeIsRefusedWhileARunPauses) {
+  Cfg.PauseGame = "Y";
+  PushText("T");
+  PushKey(KeyEnter);  // takes the pop-up down
+  uint64_t waited = 0;
+  Run(waited);
+  EXPECT_TRUE(Disp.DisplayOn);
+  EXPECT_FALSE(plat::EventPending());
+}
+
+TEST_F(KeyCommandsPass, ReportsAndMenuBarClicks) {
+  uint64_t waited = 0;
+  // "R" without standings does nothing (no key is waited for).
+  PushText("R");
+  EXPECT_EQ(Run(waited), PassStep::Managing);
+  // "B": the box score so far, written and shown in the viewer until ESC.
+  PushText("B");
+  PushKey(KeyEsc);
+  EXPECT_EQ(Run(waited), PassStep::Managing);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "~BOX.PRN"));
+  EXPECT_FALSE(plat::EventPending());
+
+  // A click off the menu bar is no command; on the bar the letter under the pointer is the key.
+  Disp.DelayLevel = 1;
+  PushClick(5, 10);
+  EXPECT_EQ(Run(waited), PassStep::Managing);
+  EXPECT_EQ(waited, 800u);  // the tail of the step still runs
+  PutMenuBar(0);  // the game screen's bar: " Options  Box  Card  Results  Toggle Display  Quit "
+  const std::vector<std::string> rows = plat::headless::ScreenText();
+  const size_t quit = rows.back().find("Quit");
+  ASSERT_NE(quit, std::string::npos) << rows.back();
+  PushClick(Geo.ConsoleRows, static_cast<int32_t>(quit) + 1);
+  PushText("x");  // answers the quit prompt: the game goes on
+  EXPECT_EQ(Run(waited), PassStep::Introduction);
+}
+
+}  // namespace
+
+namespace {
+
+// A pass with the visitor managed by a person: the keys that leave the loop, the player's
+// card of a click on a batting order, and the quit prompt.
+class StrategyLoop : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Cfg.DataPath = std::string(CORVANTIS_SOURCE_DIR) + "/tests/fixtures/teams/";
+    ASSERT_TRUE(GameSetup("FULL", "NOSTEAL"));
+    Disp.DisplayOn = true;
+    Sit.AutoManager[1] = FalseVal;
+    Sit.AutoManager[2] = TrueVal;
+    Sit.ViewBoxScore = Sit.ViewDoc = Sit.ViewScoreCard = FalseVal;
+  }
+};
+
+TEST_F(StrategyLoop, KeysThatEndTheInputStep) {
+  struct Case {
+    const char* name;
+    const char* keys;
+    PassStep next;
+    int32_t box, doc, card;
+  } cases[] = {
+      {"Enter", "\n", PassStep::Managing, 0, 0, 0},
+      {"a blank, after a key that is no command", "z ", PassStep::Managing, 0, 0, 0},
+      {"B asks for the box score", "b", PassStep::Managing, TrueVal, 0, 0},
+      {"D asks for the documentation", "D", PassStep::Managing, 0, TrueVal, 0},
+      {"C asks for the score card", "c", PassStep::Managing, 0, 0, TrueVal},
+      {"Q, then any other key: the pass starts again", "qx", PassStep::Introduction, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sit.ViewBoxScore = Sit.ViewDoc = Sit.ViewScoreCard = FalseVal;
+    PushText(c.keys);
+    EXPECT_EQ(KeyCommands(), c.next);
+    EXPECT_EQ(Sit.ViewBoxScore, c.box);
+    EXPECT_EQ(Sit.ViewDoc, c.doc);
+    EXPECT_EQ(Sit.ViewScoreCard, c.card);
+    EXPECT_FALSE(plat::EventPending());
+  }
+}
+
+TEST_F(StrategyLoop, AClickOnABattingOrderShowsThePlayersCard) {
+  const int32_t rows = Geo.ConsoleRows, cols = Geo.ConsoleCols;
+  struct Case {
+    const char* name;
+    int32_t row, col;
+    bool card;
+    int32_t slot, team;
+  } cases[] = {
+      {"the visitor's first row is batting slot 1", rows - 11, 10, true, 1, 1},
+      {"the home box's last row is batting slot 9", rows - 3, cols - 10, true, 9, 2},
+      {"the header row of the box opens no card", rows - 12, 10, false, 0, 0},
+      {"the bottom border opens no card", rows - 2, 10, false, 0, 0},
+      {"the box's left border opens no card", rows - 8, 2, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::StartHeadless(25, 80);
+    PushClick(c.row, c.col);
+    // With a card open the next key only closes it: "B" asks for nothing, Enter ends the step.
+    PushText("b\n");
+    EXPECT_EQ(KeyCommands(), PassStep::Managing);
+    EXPECT_EQ(Sit.ViewBoxScore, c.card ? FalseVal : TrueVal);
+    Sit.ViewBoxScore = FalseVal;
+    EXPECT_FALSE(ScreenHas(".DAT File"));  // a card is closed again by its key
+  }
+}
+
+TEST_F(StrategyLoop, ThePlayersCardShowsHisTeamFileLine) {
+  const int32_t rows = Geo.ConsoleRows;
+  Teams.DatAbIp[1][1] = 500;
+  Teams.DatH[1][1] = 150;
+  Teams.DatHR[1][1] = 21;
+  Teams.DatG[1][1] = 140;
+  PushClick(rows - 11, 10);
+  EXPECT_THROW(KeyCommands(), plat::EndOfInput);  // the card waits for its key
+  EXPECT_TRUE(ScreenHas(Teams.PlayerName[1][1]));
+  EXPECT_TRUE(ScreenHas(".DAT File"));
+  EXPECT_TRUE(ScreenHas(" Avg    G    AB  Hit   2B  3B  HR  RBI   BB   SO S  SB  CS"));
+  EXPECT_TRUE(ScreenHas(".300  140   500  150"));
+}
+
+}  // namespace

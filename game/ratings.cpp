@@ -81,7 +81,14 @@ float WeightedBases(int32_t H, int32_t D, int32_t T, int32_t HR, int32_t BB) {
 }
 
 float IBBShare(const std::string& league, const std::string& year) {
-  int32_t y = RoundHalfEven(LeadingNumber(year));
+  // Asked at every plate appearance with the same season text: the year is read once per text.
+  static std::string lastYear;
+  static int32_t lastY = 0;
+  if (year != lastYear || lastYear.empty()) {
+    lastYear = year;
+    lastY = RoundHalfEven(LeadingNumber(year));
+  }
+  int32_t y = lastY;
   float d = static_cast<float>(y);
   float v = 0.0f;  // percent of walks that were intentional
   if (league == "A") {

@@ -3,6 +3,7 @@
 
 #include "common/display.h"
 #include "common/game_state.h"
+#include "common/rotation_table.h"
 #include "common/season_records.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
@@ -32,5 +33,7 @@ void ResetSharedState() {
   ResetGameState();
   ResetTallies();
   ResetSeasonRecords();
+  ResetStatSet();
   ResetSettings();
+  Rotation = RotationTable{};
 }

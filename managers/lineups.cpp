@@ -1,12 +1,12 @@
 // Lineups of a game: the snapshot of both teams' slots at the start of the game and its
-// restore before the next game of the same teams, the substitution histories started with the
-// starters, and the computer's lineup, batting order, platoon and alignment steps, which keep
-// the lineups as the team files give them.
+// restore before the next game of the same teams, and the substitution histories started with
+// the starters. The computer's lineup, batting order and platoon have files of their own.
 #include "managers/lineups.h"
 
 #include "common/tallies.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
+#include "game/model.h"
 #include "game/tallies.h"
 
 namespace {
@@ -72,10 +72,5 @@ void StartSnap() {
 
 void RESTFRSNAP() { CopyAll(Teams, Snapshot); }
 
-void AUTOLINEUP(int32_t, int32_t& changed) { changed = FalseVal; }
-
-void AdjustBO(int32_t) {}
-
-void SetupPlatoon() {}
-
 void DefCheck(int32_t) {}
+

@@ -1,18 +1,17 @@
-// Lineups of a game: the starting snapshot and its restore, the computer's lineup and batting
-// order, the platoon swaps and the check of the defensive alignment.
+// Lineups of a game: the starting snapshot and its restore and the check of the defensive
+// alignment; the computer's lineup, batting order and platoon come with it.
 #pragma once
 #include <cstdint>
+#include <string>
+
+#include "managers/auto_lineup.h"
+#include "managers/batting_order.h"
+#include "managers/platoon.h"
 
 // Record every slot's reference and position of both teams and start the batting-slot
 // histories with the starters.
 void StartSnap();
 // Put both teams' starting lineups back as they were at the start of the game.
 void RESTFRSNAP();
-// Build the team's starting lineup by the computer; changed = TrueVal when it changed it.
-void AUTOLINEUP(int32_t team, int32_t& changed);
-// Set the team's batting order by the computer.
-void AdjustBO(int32_t team);
-// The start-of-game platoon swaps of both teams.
-void SetupPlatoon();
 // Check the fielding team's alignment before play (notes shown when showNotes is set).
 void DefCheck(int32_t showNotes);

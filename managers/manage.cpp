@@ -1,8 +1,215 @@
-// The computer manager (see managers/manage.h).
+// The computer manager (see manage.h): the frame of a call, with its checkpoint trail and error
+// report, and the fielding side's tactics: infield in, pitch-out, the intentional walk, the
+// pitch around, then the pitching change (managers/mound_visit.cpp). Single precision, as the
+// game computes them.
 #include "managers/manage.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "common/display.h"
+#include "common/game_state.h"
+#include "common/random.h"
+#include "common/settings.h"
+#include "common/tallies.h"
+#include "common/team_tables.h"
+#include "common/truth.h"
+#include "game/messages.h"
+#include "game/model.h"
+#include "game/ratings.h"
+#include "managers/batter_ratings.h"
+#include "managers/mound_visit.h"
+#include "platform/input.h"
+#include "toolkit/screen.h"
+
+namespace {
+
+std::string Trail;
+int32_t Av = 0;  // relievers available, as the pitching change counted them
+
+// Pitch-out base by the runner on first's speed 0..9: the faster he is, the more likely he goes.
+constexpr int32_t PitchOutSpeedBase[10] = {140, 140, 140, 140, 140, 135, 135, 145, 150, 165};
+// Pitch-out base with the lead runner on second, by outs 0..2.
+constexpr int32_t PitchOutOutsBase[3] = {160, 140, 180};
+
+int32_t Checked(int32_t value, int32_t low, int32_t high, const char* what) {
+  if (value < low || value > high) throw std::out_of_range(what);
+  return value;
+}
+
+bool HomeLeagueIsA() { return Teams.League[2] == "A"; }
+
+void CountPair(int32_t& american, int32_t& other) { (HomeLeagueIsA() ? american : other) += 1; }
+
+// Stealing threats make a pitch-out more likely; a runner who has run a lot today draws less.
+int32_t StealPenalty(int32_t runnerSlot) {
+  const int32_t it = Sit.it;
+  int32_t penalty = Tally.TeamStealTry[it] > 4 ? 10 : 0;
+  const int32_t reference = Checked(Teams.RefPtr[runnerSlot][it], 0, MaxPlayerSlot, "runner's reference");
+  if (Tally.StealTry[reference][it] > 2) penalty += 20;
+  return penalty;
+}
+
+void InfieldIn(int32_t lead, int32_t reg) {
+  if (Sit.Outs >= 2 || Sit.RunnerOn3 == 0) return;
+  if (Sit.Inning <= reg - 3) {
+    if (Sit.RunnerOn1 != 0 && Sit.Outs != 0) return;
+    // Early the infield comes in only when the fielding team trails enough for the inning.
+    if (Sit.Inning - lead >= reg - 3) Flags.InfieldTight = TrueVal;
+  } else if (lead < 2) {
+    Flags.InfieldTight = TrueVal;
+  }
+}
+
+void PitchOutCall(int32_t lead, int32_t reg) {
+  if (lead < -4 || lead > 2) {
+    Trail += "4";
+    return;
+  }
+  if (Sit.Inning >= reg && std::abs(lead) > 1) return;
+  if (Sit.RunnerOn3 != 0) return;  // nobody steals home against a pitch-out
+  const int32_t leadRunner = Sit.RunnerOn2 != 0 ? Sit.RunnerOn2 : Sit.RunnerOn1;
+  if (leadRunner == 0) return;
+  const int32_t runner = Checked(leadRunner, 1, 9, "lead runner's slot");
+  const int32_t penalty = StealPenalty(runner);
+  const int32_t speed = Teams.Speed[runner][Sit.it];
+  const int32_t outCount = Flags.PitchOutCount;
+  if (Sit.RunnerOn2 == 0) {
+    const int32_t base = PitchOutSpeedBase[std::clamp(speed, 0, 9)];
+    const int32_t threshold = base + 20 * outCount - penalty;
+    if (outCount < 2 && RandInt(100) + 10 * speed > threshold) Flags.PitchOut = TrueVal;
+    if (Sit.Inning >= reg - 1 && std::abs(lead) < 2 && speed > 5 && outCount < 2 && RandInt(10) > 5)
+      Flags.PitchOut = TrueVal;
+  }
+  Trail += "3";
+  if (Sit.RunnerOn2 != 0) {
+    if (lead == 0 && Sit.Inning >= reg - 1) return;
+    const int32_t ip = Checked(Sit.ip, 0, MaxPlayerSlot, "pitcher's slot");
+    std::string hand = Teams.Hand[ip][Sit.id];
+    const bool rightHanded = !hand.empty() && (hand[0] == 'R' || hand[0] == 'r');
+    const int32_t base = PitchOutOutsBase[std::clamp(Sit.Outs, 0, 2)] + (rightHanded ? 20 : 0);
+    const int32_t threshold = base + 20 * outCount - penalty;
+    if (outCount < 2 && RandInt(100) + 10 * speed > threshold) Flags.PitchOut = TrueVal;
+  }
+  Trail += "4";
+}
+
+// Intentional walk and pitch around; the walk-off walk and the two-homer pitch around settle
+// the batter at once.
+void WalkOrPitchAround(int32_t lead, int32_t reg, int32_t runnersOn) {
+  const int32_t it = Sit.it, id = Sit.id;
+  if (Sit.Inning >= reg && it == 2 && lead == 0 && Sit.Outs < 2 && Sit.RunnerOn3 != 0 &&
+      (Sit.RunnerOn1 == 0 || Sit.RunnerOn2 == 0)) {
+    // The winning run is on third: fill the bases for a force at every base.
+    Flags.IntWalk = TrueVal;
+    if (Disp.DelayLevel != 0) {
+      AddComment(id, std::string("A critical point has been reached!"));
+      AddComment(id, std::string("They're gonna load 'em up!"));
+    }
+    CountPair(Dbg.DbgIWalk1A, Dbg.DbgIWalk1N);
+    return;
+  }
+  Trail += "5";
+  if (runnersOn >= 3) return;
+  const int32_t batter = Checked(Sit.BatterSlot, 1, 9, "batter's slot");
+  const int32_t next = batter == 9 ? 1 : batter + 1;
+  const int32_t reference = Checked(Teams.RefPtr[batter][it], 0, MaxPlayerSlot, "batter's reference");
+  if (Tally.BatHR[reference][it] >= 2) {
+    Flags.PitchAround = TrueVal;  // two home runs today: nothing good to hit
+    return;
+  }
+  // Managers walked far more batters on purpose in some eras than in others.
+  const float then = IBBShare(Teams.League[id], "1970");
+  const float now = IBBShare(Teams.League[id], Teams.TeamYear[id]);
+  float adjust = 3.0f;
+  if (now > 0.0f) adjust = std::clamp(1.0f + 0.6f * (then / now - 1.0f), 0.5f, 3.0f);
+  const bool pitcherNext = Teams.PosCode[next][it] == 1;
+  const float gap = OveruseOPS(batter, it) - OveruseOPS(next, it);
+
+  if (Sit.Inning >= reg - 3 && Sit.RunnerOn1 == 0 && (Sit.RunnerOn2 != 0 || Sit.RunnerOn3 != 0) && lead <= 2 &&
+      Sit.Outs >= 1) {
+    const float margin = pitcherNext ? 0.18f : Sit.Inning >= reg - 1 ? 0.13f : 0.155f;
+    if (gap > adjust * margin) {
+      Flags.IntWalk = TrueVal;
+      if (Disp.DelayLevel != 0) {
+        MsgLine("29", "0", "0", "18", batter, it, 0, 0);
+        MsgLine("29", "0", "0", "19", next, it, 0, 0);
+      }
+      if (pitcherNext)
+        CountPair(Dbg.DbgIWalk2A, Dbg.DbgIWalk2N);
+      else
+        CountPair(Dbg.DbgIWalk3A, Dbg.DbgIWalk3N);
+      return;
+    }
+  }
+  Trail += "6";
+  if (Sit.RunnerOn1 == 0 && lead < 4) {
+    const float margin = pitcherNext ? 0.2f : 0.15f;
+    if (gap > margin) {
+      Flags.PitchAround = TrueVal;
+      if (Disp.DelayLevel != 0) {
+        MsgLine("29", "0", "0", "21", batter, it, 0, 0);
+        MsgLine("29", "0", "0", "22", next, it, 0, 0);
+      }
+      if (pitcherNext)
+        CountPair(Dbg.DbgPArndG2pA, Dbg.DbgPArndG2pN);
+      else
+        CountPair(Dbg.DbgPArndRegA, Dbg.DbgPArndRegN);
+    }
+  }
+}
+
+// The fielding side's half of the call; true when a pitching change ends the call.
+bool DefensiveHalf(int32_t runnersOn) {
+  const int32_t it = Checked(Sit.it, 1, 2, "team at bat");
+  const int32_t id = Checked(Sit.id, 1, 2, "team in the field");
+  const int32_t reg = Cfg.RegulationInnings;
+  const int32_t lead = Tally.Runs[id] - Tally.Runs[it];
+  InfieldIn(lead, reg);
+  Trail += "2";
+  PitchOutCall(lead, reg);
+  WalkOrPitchAround(lead, reg, runnersOn);
+  return PitchingChangeDue(runnersOn, Av, Trail);
+}
+
+void ErrorReport(int32_t number) {
+  const auto text = [](int32_t value) { return std::to_string(value); };
+  auto name = [](int32_t slot, int32_t team) {
+    return slot >= 0 && slot <= MaxPlayerSlot && team >= 0 && team <= 2 ? Teams.PlayerName[slot][team] : std::string();
+  };
+  const int32_t batter = Sit.BatterSlot;
+  QPrint(10, 10, "ERROR in Manage " + text(number), Colors.AttrWindow);
+  QPrint(11, 10, Trail, Colors.AttrWindow);
+  QPrint(12, 10,
+         "Av:" + text(Av) + " i:0 it:" + text(Sit.it) + " id:" + text(Sit.id) + " ip:" + text(Sit.ip) + " " +
+             name(batter, Sit.it) + " " + name(Sit.ip, Sit.id),
+         Colors.AttrWindow);
+  plat::WaitEvent();
+}
+
+}  // namespace
+
+const std::string& ManageTrail() { return Trail; }
+
 void Manage(int32_t& subSlot, int32_t& secondValue, int32_t& runnerSlot) {
+  Trail = "1";
+  Av = 0;
   subSlot = 0;
   secondValue = 0;
   runnerSlot = 0;
+  try {
+    const int32_t runnersOn = RunnersOn();
+    const int32_t id = Sit.id;
+    if (id >= 1 && id <= 2 && Sit.AutoManager[id] != FalseVal && DefensiveHalf(runnersOn)) return;
+    Trail += "2";
+    // The computer lets its batters swing away: it asks for no pinch hitter or runner, bunt,
+    // steal or hit and run for the side at bat.
+  } catch (const plat::EndOfInput&) {
+    throw;
+  } catch (const std::exception&) {
+    // The pass goes on with whatever was raised before the fault.
+    ErrorReport(9);
+  }
 }

@@ -1,6 +1,7 @@
-// Pitching changes and the pitcher's place in the batting order: the starters of a game (the
-// first man of each staff), the pitcher put into his batting slot with his batting figures,
-// a reliever named by the caller brought in, and the count of relievers a team has left.
+// Pitching changes and the pitcher's place in the batting order: the one entry for every
+// relief change (a named pitcher, or the computer's choice), the new pitcher installed with his
+// batting figures, the pitcher put into the order at the start of a game, and the count of
+// relievers a team has left.
 #include "managers/pitching_changes.h"
 
 #include <algorithm>
@@ -16,6 +17,8 @@
 #include "game/model.h"
 #include "game/ratings.h"
 #include "game/tallies.h"
+#include "managers/lineups.h"
+#include "managers/relief_choice.h"
 #include "platform/platform.h"
 #include "toolkit/windows.h"
 
@@ -69,15 +72,72 @@ void PitcherBattingFigures(int32_t pitcher, int32_t k, int32_t team) {
   Teams.Speed[k][team] = 1;
 }
 
-}  // namespace
-
-void GameStarters() {
-  for (int32_t team = 1; team <= 2; ++team) {
-    Tally.CurPitcher[team] = FirstStaffSlot;
-    Tally.np[team] = 1;
-    Tally.iyp[1][team] = FirstStaffSlot;
-  }
+bool OrderHasDH(int32_t team) {
+  for (int32_t s = 1; s <= 9; ++s)
+    if (Teams.PosCode[s][team] == 10) return true;
+  return false;
 }
+
+// Installs pitcher p as the team's pitcher: the pitchers used, his pitch count and day, the
+// save candidates and, without the designated hitter, his place in the batting order.
+void BringIn(int32_t& newSlot, int32_t team, int32_t p) {
+  newSlot = p;
+  Sit.ip = p;
+  Tally.CurPitcher[team] = p;
+  if (Tally.np[team] < MaxPitchersUsed) Tally.np[team] += 1;  // the list keeps 20 pitchers
+  Tally.iyp[Tally.np[team]][team] = p;
+  Tally.PitchCount[team] = 0;
+  ArmFactor(team);
+  if (Cfg.WarmupRule != FalseVal) Tally.WarmUp[p][team] = 0;
+
+  int32_t batting = Sit.it >= 1 && Sit.it <= 2 ? Sit.it : 3 - team;
+  int32_t lead = Tally.Runs[team] - Tally.Runs[batting];
+  if (lead > 0) {
+    if (lead < RunnersOn() + 3) {
+      Por.SaveTyingPitcher = p;
+      Por.SaveTyingTeam = team;
+    }
+    if (lead < 4 && RunnersOn() == 0) {
+      Por.SaveLeadPitcher = p;
+      Por.SaveLeadTeam = team;
+    }
+  }
+  if (Sit.DHInUse == TrueVal) return;
+
+  int32_t k = 0;
+  for (int32_t s = 1; s <= 9; ++s)
+    if (Teams.PosCode[s][team] == 1) {
+      k = s;
+      break;
+    }
+  if (k == 0) {
+    // An order that kept its designated hitter (PutPitchers leaves it so) has no pitcher's
+    // place to fill; only an order without either is out of joint.
+    if (!OrderHasDH(team)) ErrorBox("ERROR(BULL1): No Pitcher Found in Lineup:" + Teams.TeamFileName[team]);
+    return;
+  }
+  int32_t previous = Tally.np[team] >= 2 ? Tally.iyp[Tally.np[team] - 1][team] : 0;
+  const std::string previousName = ValidSlot(previous) ? Teams.PlayerName[previous][team] : "";
+  if (Teams.PlayerName[k][team] != previousName) {
+    int32_t from = Teams.StaffEnd[team] + 1;
+    int32_t w = from <= MaxPlayerSlot ? FindPlayer(from, MaxPlayerSlot, team, previousName, 1) : 0;
+    if (w != 0) {
+      SwitchPlayers(k, w, team);
+      Teams.Removed[w][team] = TrueVal;
+      int32_t reference = Teams.RefPtr[w][team];
+      if (reference >= 0 && reference <= MaxPlayerSlot) Teams.PosCode[w][team] = Teams.OrigPos[reference][team];
+    } else {
+      ErrorBox("ERROR(BULL1): Failed to locate previous pitcher on bench|" + Teams.TeamFileName[team]);
+    }
+  }
+  PitcherBattingFigures(p, k, team);
+  Teams.PlayerName[k][team] = Teams.PlayerName[p][team];
+  Teams.RefPtr[k][team] = p;
+  Teams.Removed[k][team] = FalseVal;
+  AddSub(k, team, p);
+}
+
+}  // namespace
 
 void MovePitcherIn(int32_t slot, int32_t team) {
   if (!ValidSlot(slot) || !ValidTeam(team)) {
@@ -112,75 +172,35 @@ void PutPitchers() {
 }
 
 void BULL1(int32_t& newSlot, int32_t team, int32_t presetSlot, int32_t callBullpen) {
-  // A reliever is brought in only when the caller names him; the preset path leaves the old
-  // pitcher's Removed mark to the caller.
-  if (presetSlot == 0 || callBullpen != FalseVal || !ValidTeam(team) || !ValidSlot(presetSlot)) {
-    newSlot = 0;
+  newSlot = 0;
+  if (!ValidTeam(team)) return;
+  int32_t p = 0;
+  if (presetSlot != 0) {
+    // A pitcher named by the caller comes in at once; the caller has dealt with the old one.
+    if (!ValidSlot(presetSlot)) {
+      plat::Beep();
+      return;
+    }
+    p = presetSlot;
+  } else if (callBullpen != FalseVal) {
+    // Warming relievers up only: nobody comes in.
     return;
+  } else {
+    // The computer's choice, also for a person's side until the bullpen screen is there.
+    p = ComputerReliever(team);
+    if (p == 0) return;
   }
-  const int32_t p = presetSlot;
-  newSlot = p;
-  Sit.ip = p;
-  Tally.CurPitcher[team] = p;
-  if (Tally.np[team] < MaxPitchersUsed) Tally.np[team] += 1;  // the list keeps 20 pitchers
-  Tally.iyp[Tally.np[team]][team] = p;
-  Tally.PitchCount[team] = 0;
-  ArmFactor(team);
-  if (Cfg.WarmupRule != FalseVal) Tally.WarmUp[p][team] = 0;
-
-  int32_t batting = Sit.it >= 1 && Sit.it <= 2 ? Sit.it : 3 - team;
-  int32_t lead = Tally.Runs[team] - Tally.Runs[batting];
-  if (lead > 0) {
-    if (lead < RunnersOn() + 3) {
-      Por.SaveTyingPitcher = p;
-      Por.SaveTyingTeam = team;
-    }
-    if (lead < 4 && RunnersOn() == 0) {
-      Por.SaveLeadPitcher = p;
-      Por.SaveLeadTeam = team;
-    }
-  }
-  if (Sit.DHInUse == TrueVal) return;
-
-  int32_t k = 0;
-  for (int32_t s = 1; s <= 9; ++s)
-    if (Teams.PosCode[s][team] == 1) {
-      k = s;
-      break;
-    }
-  if (k == 0) {
-    ErrorBox("ERROR(BULL1): No Pitcher Found in Lineup:" + Teams.TeamFileName[team]);
-    return;
-  }
-  int32_t previous = Tally.np[team] >= 2 ? Tally.iyp[Tally.np[team] - 1][team] : 0;
-  const std::string previousName = ValidSlot(previous) ? Teams.PlayerName[previous][team] : "";
-  if (Teams.PlayerName[k][team] != previousName) {
-    int32_t from = Teams.StaffEnd[team] + 1;
-    int32_t w = from <= MaxPlayerSlot ? FindPlayer(from, MaxPlayerSlot, team, previousName, 1) : 0;
-    if (w != 0) {
-      SwitchPlayers(k, w, team);
-      Teams.Removed[w][team] = TrueVal;
-      int32_t reference = Teams.RefPtr[w][team];
-      if (reference >= 0 && reference <= MaxPlayerSlot) Teams.PosCode[w][team] = Teams.OrigPos[reference][team];
-    } else {
-      ErrorBox("ERROR(BULL1): Failed to locate previous pitcher on bench|" + Teams.TeamFileName[team]);
-    }
-  }
-  PitcherBattingFigures(p, k, team);
-  Teams.PlayerName[k][team] = Teams.PlayerName[p][team];
-  Teams.RefPtr[k][team] = p;
-  Teams.Removed[k][team] = FalseVal;
-  AddSub(k, team, p);
+  BringIn(newSlot, team, p);
 }
 
 void CountBullpen(int32_t team, int32_t& count, int32_t& lastSlot) {
   count = 0;
   lastSlot = 0;
   if (!ValidTeam(team)) return;
-  for (int32_t s = FirstStaffSlot; s <= Teams.StaffEnd[team] && s <= MaxPlayerSlot; ++s) {
+  for (int32_t s = FirstStaffSlot; s <= Teams.StaffEnd[team] && s <= MaxPitcherSlot; ++s) {
     if (Teams.Removed[s][team] != FalseVal || s == Tally.CurPitcher[team]) continue;
     if (Cfg.DaysOffRule != FalseVal && Teams.RestDays[s][team] != 0) continue;
-    if (Teams.LineupDup[team] != FalseVal && FindPlayer(1, 9, team, Teams.PlayerName[s][team], 0) != 0) continue;
+    if (Teams.LineupDup[team] != FalseVal && NotInLineup(Teams.PlayerName[s][team], team) == FalseVal) continue;
     if (Teams.HasGSData[team] != FalseVal && Teams.PlayPosG[1][s][team] >= Teams.DatG[s][team]) continue;
     ++count;
     lastSlot = s;

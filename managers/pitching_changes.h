@@ -1,15 +1,17 @@
-// Pitching changes and the pitcher's place in the batting order: the starters of a game, the
-// reliever brought in, the count of relievers left.
+// Pitching changes and the pitcher's place in the batting order: the reliever brought in (named
+// or chosen by the computer), the pitcher put into the order, the count of relievers left.
+// The starters of a game come from the rotation (managers/rotation.h).
 #pragma once
 #include <cstdint>
 
-// Choose and install both teams' starting pitchers (CurPitcher, np = 1, iyp(1)), visitor first.
-void GameStarters();
+#include "managers/rotation.h"
+
 // Put each team's current pitcher into the batting slot holding position 1 (slot 9 when none).
 void PutPitchers();
 // Put the team's current pitcher into the batting slot with his batting figures.
 void MovePitcherIn(int32_t slot, int32_t team);
-// A relief change for the team in the field; newSlot gets the pitcher brought in (0 = none).
+// A relief change for the team in the field: the preset pitcher, else (unless only warming up)
+// the computer's choice; newSlot gets the pitcher brought in (0 = none).
 void BULL1(int32_t& newSlot, int32_t team, int32_t presetSlot, int32_t callBullpen);
 // Relievers the team still has and the highest slot among them.
 void CountBullpen(int32_t team, int32_t& count, int32_t& lastSlot);

@@ -1,0 +1,51 @@
+// The computer manager's batting ratings (see batter_ratings.h). Single precision, as the game
+// computes them.
+#include "managers/batter_ratings.h"
+
+#include "common/settings.h"
+#include "common/team_tables.h"
+#include "common/truth.h"
+
+namespace {
+
+bool ValidSlot(int32_t slot, int32_t team) { return slot >= 1 && slot <= MaxPlayerSlot && team >= 1 && team <= 2; }
+
+// At-bats the batter has had so far in the replayed season. Only the season-to-date figures
+// of the game in progress are kept in memory, so the focused replay is the one that counts.
+int32_t ReplayedAtBats(int32_t slot, int32_t team) {
+  if (Cfg.Focusing != "Y") return 0;
+  const int32_t reference = Teams.RefPtr[slot][team];
+  if (reference < 0 || reference > MaxPlayerSlot) return 0;
+  return Teams.SimAB[reference][team];
+}
+
+}  // namespace
+
+float CalcOPS(int32_t slot, int32_t team) {
+  if (!ValidSlot(slot, team)) return 0.0f;
+  const float ab = static_cast<float>(Teams.DatAbIp[slot][team]);
+  if (ab < 1.0f) return 0.0f;
+  const float h = static_cast<float>(Teams.DatH[slot][team]);
+  const float bb = static_cast<float>(Teams.DatBB[slot][team]);
+  const float totalBases = h + static_cast<float>(Teams.Dat2B[slot][team]) +
+                           2.0f * static_cast<float>(Teams.Dat3B[slot][team]) +
+                           3.0f * static_cast<float>(Teams.DatHR[slot][team]);
+  const float onBase = ab + bb > 0.0f ? (h + bb) / (ab + bb) : 0.0f;
+  return onBase + totalBases / ab;
+}
+
+float OveruseOPS(int32_t slot, int32_t team) {
+  if (!ValidSlot(slot, team) || Teams.DatAbIp[slot][team] == 0) return 0.0f;
+  const float v = CalcOPS(slot, team);
+  if (Cfg.BatterOveruse == FalseVal || !IsSetText(Cfg.StatSetName) || !IsSetText(Sched.SchName)) return v;
+  const int32_t real = Teams.DatAbIp[slot][team];
+  const int32_t used = ReplayedAtBats(slot, team);
+  // The factor is held as a single (1.1499999762) and the product kept exact, so 1.15 x 40
+  // falls just short of 46 and 46 at-bats already scale.
+  constexpr float Allowance = 1.15f;
+  if (static_cast<double>(Allowance) * real < static_cast<double>(used)) {
+    const float share = static_cast<float>(real) / static_cast<float>(used);
+    return v * share;
+  }
+  return v;
+}

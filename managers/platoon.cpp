@@ -1,0 +1,70 @@
+// The start-of-game platoon (see platoon.h): partners share a platoon code; the bench partner
+// must bat from the other side and be able to play the regular's position.
+#include "managers/platoon.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "common/tallies.h"
+#include "common/team_tables.h"
+#include "common/truth.h"
+#include "game/model.h"
+
+namespace {
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+bool Blank(const std::string& code) { return code.find_first_not_of(' ') == std::string::npos; }
+
+// Positions a bench player who lists none can take by the one he plays: a corner man covers
+// first, a shortstop the middle and third, any outfielder the outfield; nobody is a DH.
+bool FitsByPosition(int32_t own, int32_t wanted) {
+  switch (wanted) {
+    case 2: return own == 2;
+    case 3: return own == 3 || own == 5;
+    case 4: return own == 4 || own == 6;
+    case 5: return own == 5 || own == 6;
+    case 6: return own == 6;
+    case 7: case 8: case 9: return own >= 7 && own <= 9;
+    default: return false;
+  }
+}
+
+bool CanCover(int32_t bench, int32_t position, int32_t team) {
+  if (Teams.PlayPos[1][bench][team] > 0) return CanPlayPos(position, bench, team) != FalseVal;
+  return FitsByPosition(Teams.PosCode[bench][team], position);
+}
+
+void PlatoonTeam(int32_t team) {
+  const int32_t other = 3 - team;
+  const int32_t starter = Tally.iyp[1][other];
+  if (starter < 1 || starter > MaxPlayerSlot) return;
+  const std::string throws = Upper(Teams.Hand[starter][other]);
+  const int32_t pitcher = Tally.CurPitcher[team];
+  const std::string ownPitcher =
+      pitcher >= 1 && pitcher <= MaxPlayerSlot ? Teams.PlayerName[pitcher][team] : std::string();
+  const int32_t benchFrom = Teams.StaffEnd[team] + 1;
+  for (int32_t i = 1; i <= 9; ++i) {
+    if (Teams.PosCode[i][team] == 1 || Blank(Teams.PlatoonCode[i][team])) continue;
+    if (Teams.Hand[i][team] != throws) continue;
+    const std::string code = Teams.PlatoonCode[i][team];
+    const int32_t position = Teams.PosCode[i][team];
+    // Every partner who passes is swapped in in turn, so the last one on the bench plays.
+    for (int32_t c = std::max(benchFrom, 1); c <= MaxPlayerSlot; ++c) {
+      if (Teams.PlatoonCode[c][team] != code || Teams.Hand[c][team] == throws) continue;
+      if (!CanCover(c, position, team) || Teams.PlayerName[c][team] == ownPitcher) continue;
+      SwitchPlayers(i, c, team);
+      Teams.PosCode[i][team] = position;
+    }
+  }
+}
+
+}  // namespace
+
+void SetupPlatoon() {
+  for (int32_t team = 1; team <= 2; ++team) PlatoonTeam(team);
+}

@@ -279,9 +279,12 @@ TEST_F(DriverGame, SameTeamsPlayOnUntilTheEntryIsDone) {
   EXPECT_EQ(Season.Standings[1].Wins, 3);
   EXPECT_EQ(Season.Standings[2].Losses, 3);
   EXPECT_EQ(Dbg.DbgShutouts, 3);
-  // Each game starts from its own lineups and a fresh play log; the visitor keeps its DH.
+  // Each game starts from its own lineups and a fresh play log. The home side bats its
+  // pitcher, so neither side uses a designated hitter: the visitor's pitcher bats ninth.
   EXPECT_EQ(Tally.PlayLog[1].text.rfind("~Lineup: ", 0), 0u);
-  EXPECT_EQ(Teams.PlayerName[9][1], "Neel, Mel");
+  EXPECT_EQ(Teams.PosCode[9][1], 1);
+  EXPECT_EQ(Teams.PlayerName[9][1].rfind("Arm", 0), 0u);
+  for (int32_t slot = 1; slot <= 9; ++slot) EXPECT_NE(Teams.PosCode[slot][1], 10) << slot;
   EXPECT_EQ(Teams.PlayerName[5][2], "Arm10, Pitcher");  // the home starter bats in his place
   EXPECT_EQ(Tally.Runs[1], 1);
 }
@@ -365,6 +368,9 @@ class PitchersPlace : public ::testing::Test {
   void SetUp() override {
     Cfg.DataPath = std::string(CORVANTIS_SOURCE_DIR) + "/tests/fixtures/teams/";
     Disp.DisplayOn = false;
+    // Both sides come from one file and so share one rotation: the home side would start its
+    // second man. Start the staff ace so that slot 11 is free to pinch hit.
+    Cfg.HomeStarter = "1";
     ASSERT_TRUE(GameSetup("FULL", "FULL"));
     Teams.PosCode[5][2] = 1;                    // the home order's pitcher's place
     Teams.PlayerName[5][2] = "Arm11, Pitcher";  // a staff pitcher pinch hit there

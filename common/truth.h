@@ -37,4 +37,9 @@ constexpr int AcceptGlyph = 254;
 constexpr int CloseGlyph = 249;
 
 // A text setting counts as set when it sorts after "!" (empty and blank-led texts do not).
-inline bool IsSetText(std::string_view s) { return std::string_view(s) > std::string_view("!"); }
+inline bool IsSetText(std::string_view s) {
+  // The same as s > "!" in byte order, without a full comparison (it is asked very often).
+  if (s.empty()) return false;
+  const auto first = static_cast<unsigned char>(s[0]);
+  return first != '!' ? first > '!' : s.size() > 1;
+}

@@ -81,14 +81,27 @@ float WeightedBases(int32_t H, int32_t D, int32_t T, int32_t HR, int32_t BB) {
 }
 
 float IBBShare(const std::string& league, const std::string& year) {
-  // Asked at every plate appearance with the same season text: the year is read once per text.
-  static std::string lastYear;
-  static int32_t lastY = 0;
-  if (year != lastYear || lastYear.empty()) {
-    lastYear = year;
-    lastY = RoundHalfEven(LeadingNumber(year));
+  // Asked at every plate appearance for a few season texts (the two teams' and the managers'
+  // reference season): each text is read as a number once.
+  struct YearText {
+    std::string text;
+    int32_t value = 0;
+  };
+  static YearText seen[4];
+  static size_t next = 0;
+  int32_t y = 0;
+  bool found = false;
+  for (const YearText& entry : seen)
+    if (!entry.text.empty() && entry.text == year) {
+      y = entry.value;
+      found = true;
+      break;
+    }
+  if (!found) {
+    y = RoundHalfEven(LeadingNumber(year));
+    seen[next] = YearText{year, y};
+    next = (next + 1) % 4;
   }
-  int32_t y = lastY;
   float d = static_cast<float>(y);
   float v = 0.0f;  // percent of walks that were intentional
   if (league == "A") {

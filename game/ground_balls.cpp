@@ -53,19 +53,15 @@ struct GroundPlay {
 using play::CheckBattingSlot;
 using play::CheckPosition;
 using play::CheckSlot;
+using play::AddPitcherOut;
 using play::CheckTeam;
+using play::CreditAssist;
+using play::CreditPutout;
 using play::FieldRef;
 using play::Sound;
 using play::Talking;
 
 
-void CreditPutout(int32_t fielderSlot, int32_t pos) {
-  Tally.PosPO[FieldRef(fielderSlot)][Sit.id][CheckPosition(pos)] += 1;
-}
-void CreditAssist(int32_t fielderSlot, int32_t pos) {
-  Tally.PosA[FieldRef(fielderSlot)][Sit.id][CheckPosition(pos)] += 1;
-}
-void AddPitcherOut(int32_t n) { Tally.PitOuts[CheckSlot(Sit.ip)][CheckTeam(Sit.id)] += n; }
 
 // A throw dropped or thrown away: the team, the half-inning, the fielder at his position and the
 // run's position tally all count it.

@@ -52,7 +52,10 @@ constexpr float MaxGroundDivisor = 2.2f;
 using play::CheckBattingSlot;
 using play::CheckPosition;
 using play::CheckSlot;
+using play::AddPitcherOut;
 using play::CheckTeam;
+using play::CreditAssist;
+using play::CreditPutout;
 using play::FieldRef;
 using play::Sound;
 using play::Talking;
@@ -63,13 +66,6 @@ int32_t BatRef(int32_t slot) {
   return CheckSlot(ref);
 }
 
-void CreditPutout(int32_t fielderSlot, int32_t pos) {
-  Tally.PosPO[FieldRef(fielderSlot)][Sit.id][CheckPosition(pos)] += 1;
-}
-void CreditAssist(int32_t fielderSlot, int32_t pos) {
-  Tally.PosA[FieldRef(fielderSlot)][Sit.id][CheckPosition(pos)] += 1;
-}
-void AddPitcherOut(int32_t n) { Tally.PitOuts[CheckSlot(Sit.ip)][CheckTeam(Sit.id)] += n; }
 
 // A fielding error on the batted ball: the team, the half-inning, the fielder and the run's
 // position tally all count it, and the runs of the play become unearned.

@@ -1,12 +1,13 @@
 // Small helpers shared by the outcome routines that keep their own error reports: checked
 // table indexes (a bad one throws, and the routine's handler reports it instead of writing out
-// of range) and the play-by-play and sound switches of a play.
+// of range), the scorebook credits built on them, and the play-by-play and sound switches.
 #pragma once
 #include <cstdint>
 #include <stdexcept>
 
 #include "common/display.h"
 #include "common/game_state.h"
+#include "common/tallies.h"
 #include "common/team_tables.h"
 
 namespace play {
@@ -39,5 +40,15 @@ inline int32_t CheckPosition(int32_t pos) {
 inline int32_t FieldRef(int32_t slot) {
   return CheckSlot(Teams.RefPtr[CheckSlot(slot)][CheckTeam(Sit.id)]);
 }
+
+// Scorebook credits of the fielding team: putouts and assists by the fielder's roster
+// reference at his position, and the outs recorded by the pitcher on the mound.
+inline void CreditPutout(int32_t fielderSlot, int32_t pos) {
+  Tally.PosPO[FieldRef(fielderSlot)][Sit.id][CheckPosition(pos)] += 1;
+}
+inline void CreditAssist(int32_t fielderSlot, int32_t pos) {
+  Tally.PosA[FieldRef(fielderSlot)][Sit.id][CheckPosition(pos)] += 1;
+}
+inline void AddPitcherOut(int32_t n) { Tally.PitOuts[CheckSlot(Sit.ip)][CheckTeam(Sit.id)] += n; }
 
 }  // namespace play

@@ -8,6 +8,7 @@
 #include "common/display.h"
 #include "common/game_state.h"
 #include "common/random.h"
+#include "common/season_records.h"
 #include "common/settings.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
@@ -18,6 +19,8 @@
 #include "game/screen_panels.h"
 #include "game/tallies.h"
 #include "shell/managed_teams.h"
+#include "stats/end_of_game_stats.h"
+#include "stats/stat_set.h"
 #include "platform/console.h"
 #include "platform/platform.h"
 #include "toolkit/format.h"
@@ -67,10 +70,25 @@ GameStep PreGameSetup() {
   if (PictureOn())
     for (int32_t hole = 1; hole <= 32; ++hole) WinHoleFill(hole);
   Sit.LL = 10;
+  Sit.StatsSaved = FalseVal;
   for (auto& slotRow : Teams.RestDays)
     for (auto& days : slotRow) days = 0;
-  // The season-to-date figures and the game log belong to a statistics set, which this
-  // program records elsewhere; without one nothing is loaded.
+  // With a statistics set the players carry their season so far into the game, and the game
+  // log stands open for this game's record. A set named since the last load (a series line's
+  // "/ST:") is loaded first, so its season is added to rather than written over.
+  if (StatSetNamed() && StatSet.LoadedName != Cfg.StatSetName) LoadStats();
+  if (StatSetNamed()) {
+    for (auto* table : {&Teams.SimG, &Teams.SimAB, &Teams.SimH, &Teams.SimHR, &Teams.SimRBI, &Teams.SimStreak,
+                        &Teams.SimBB, &Teams.SimSO, &Teams.SimPitH, &Teams.SimPitER, &Teams.SimW, &Teams.SimL,
+                        &Teams.SimSV, &Teams.SimPitBB, &Teams.SimPitSO})
+      for (auto& slotRow : *table)
+        for (auto& figure : slotRow) figure = 0;
+    for (auto& slotRow : Teams.SimIP)
+      for (auto& innings : slotRow) innings = 0.0f;
+    LoadSIMData(1);
+    LoadSIMData(2);
+    if (Sit.GameLogOpen == FalseVal) OpenGameLog();
+  }
   Sit.LL = 20;
   if (Cfg.ManagedCount != 0) {
     // A run with managed teams: the computer's games at the run's pace, a person's at his own.

@@ -23,6 +23,8 @@
 #include "stats/highlights.h"
 #include "stats/line_score.h"
 #include "stats/score_card.h"
+#include "stats/end_of_game_stats.h"
+#include "stats/stat_set.h"
 #include "stats/standings.h"
 #include "toolkit/format.h"
 #include "toolkit/screen.h"
@@ -218,6 +220,16 @@ bool EndOfGame() {
   PitchersOfRecordStep();
   Highlights();
   PauseDecision();
+  if (IsSetText(Cfg.StatSetName)) {
+    PostGameStats();
+    // A game a person watched or managed, or one the run stops or pauses after, is saved at
+    // once; a run of computer games saves at its end.
+    if (Cfg.ModeLetter == "M" || Sit.ManagedGame != FalseVal || Sit.StopRequested != FalseVal ||
+        Sit.PauseAfterGame != FalseVal) {
+      SaveStats();
+      Sit.StatsSaved = TrueVal;
+    }
+  }
   Sit.LL = 200;
   LineScoreFile();
   if (Sit.HighlightsThisGame != FalseVal && IsSetText(Cfg.StarBoxName)) {
@@ -285,5 +297,7 @@ AfterGame NextGameDispatch() {
     Sched.HomeDatName.clear();
     return AfterGame::NextGameSetup;
   }
+  // The run is over: its season files are written before the end-of-run screens.
+  if (IsSetText(Cfg.StatSetName)) SaveStats();
   return EndOfRun();
 }

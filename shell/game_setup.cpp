@@ -20,6 +20,7 @@
 #include "shell/dh_rules.h"
 #include "shell/managed_teams.h"
 #include "shell/quit.h"
+#include "stats/stat_set.h"
 #include "toolkit/screen.h"
 #include "toolkit/viewer.h"
 #include "toolkit/windows.h"
@@ -61,7 +62,10 @@ void OfferQuitBeforeManagedGame() {
     FlashText(ev.row, ev.col, 1, 2, 100, 0);
     answer = ClickedChar(ev);
   }
-  if (answer == 'Q' || answer == 'q') ExitProgram();
+  if (answer == 'Q' || answer == 'q') {
+    if (IsSetText(Cfg.StatSetName)) SaveStats();
+    ExitProgram();
+  }
 }
 
 // Starters, lineups, rules and batting orders, the snapshot and the game's switches.

@@ -19,6 +19,7 @@
 #include "shell/series.h"
 #include "shell/startup.h"
 #include "shell/file_viewer.h"
+#include "stats/stat_set.h"
 #include "toolkit/pickers.h"
 #include "toolkit/screen.h"
 #include "toolkit/windows.h"
@@ -174,7 +175,7 @@ ShellStep MenuLoop() {
 }
 
 ShellStep AbortLoad() {
-  // The statistics set is saved by the statistics when one is open; none can be opened yet.
+  if (IsSetText(Cfg.StatSetName)) SaveStats();
   return ShellStep::AskMainMenu;
 }
 

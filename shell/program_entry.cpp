@@ -27,6 +27,7 @@
 #include "shell/startup.h"
 #include "shell/team_picker.h"
 #include "shell/text_util.h"
+#include "stats/stat_set.h"
 #include "toolkit/screen.h"
 #include "toolkit/windows.h"
 
@@ -74,6 +75,8 @@ ShellStep SetUpGame() {
 AfterGame NextSeriesLine(AfterGame next) {
   if (next != AfterGame::NextGameSetup || Sched.SeriesMode == FalseVal || Sched.RepeatGame != 0) return next;
   if (NextSeriesEntry()) return next;
+  // The series is over: its season files are written before the end-of-run screens.
+  if (IsSetText(Cfg.StatSetName)) SaveStats();
   return EndOfRun();
 }
 

@@ -9,6 +9,7 @@
 #include "common/truth.h"
 #include "platform/console.h"
 #include "shell/program_entry.h"
+#include "stats/stat_set.h"
 #include "toolkit/screen.h"
 #include "toolkit/viewer.h"
 #include "toolkit/windows.h"
@@ -19,6 +20,10 @@ int32_t QuitPrompt(int32_t col, const std::string& text) {
   int32_t key = 0;
   PopMsg(Geo.OriginRow + 18, Geo.OriginCol + col, QuoteFix(text), Colors.AttrPopup, 0, key);
   return key;
+}
+
+void SaveOpenStatSet() {
+  if (IsSetText(Cfg.StatSetName)) SaveStats();
 }
 
 }  // namespace
@@ -32,13 +37,21 @@ void QuitGame() {
     }
     const int32_t key =
         QuitPrompt(5, " Hit 'Q' again to CANCEL this game NOW; any other to finish this game. ");
-    if (key == 'Q' || key == 'q') ExitProgram();
+    if (key == 'Q' || key == 'q') {
+      // The game in progress is not recorded; the season so far is.
+      SaveOpenStatSet();
+      ExitProgram();
+    }
     Sit.StopRequested = TrueVal;
     return;
   }
   const int32_t key = QuitPrompt(9, " Hit 'Q' again to Quit; 'N' for Main Menu; otherwise continue ");
-  if (key == 'Q' || key == 'q') ExitProgram();
+  if (key == 'Q' || key == 'q') {
+    SaveOpenStatSet();
+    ExitProgram();
+  }
   if (key == 'N' || key == 'n') {
+    SaveOpenStatSet();
     ResetSession();
     throw ShellJump{ShellStep::MenuLoop};
   }

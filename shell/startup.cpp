@@ -23,6 +23,7 @@
 #include "shell/text_util.h"
 #include "shell/title_screen.h"
 #include "stats/line_score.h"
+#include "stats/stat_set.h"
 #include "toolkit/screen.h"
 #include "toolkit/viewer.h"
 #include "toolkit/windows.h"
@@ -196,8 +197,8 @@ ShellStep StartUp() {
     if (!StartSeriesRun()) StopWithAlert("The series file was not found.");
     BothComputer();
   }
-  // 16. A statistics set named with "/ST:" is loaded by the statistics set, which the program
-  // does not have yet: the name is kept and nothing is loaded.
+  // 16. A statistics set named with "/ST:"; one that cannot be used leads to the main menu.
+  if (IsSetText(Cfg.StatSetName) && !LoadStats()) return ShellStep::MenuLoop;
   // 17. A game named on the command line.
   if (!Sched.VisDatName.empty() && !Sched.HomeDatName.empty()) {
     ClearVisibleScreen();

@@ -154,6 +154,10 @@ bool WriteTextLines(const std::string& path, const std::vector<std::string>& lin
 
 bool DeleteFile(const std::string& path) { return unlink(ResolvePath(path).c_str()) == 0; }
 
+bool RenameFile(const std::string& from, const std::string& to) {
+  return std::rename(ResolvePath(from).c_str(), ResolvePath(to).c_str()) == 0;
+}
+
 bool CopyFile(const std::string& from, const std::string& to) {
   std::string bytes;
   return ReadFileBytes(from, bytes) && WriteFileBytes(to, bytes);

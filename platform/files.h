@@ -25,6 +25,8 @@ bool WriteTextLines(const std::string& path, const std::vector<std::string>& lin
 bool ReadFileBytes(const std::string& path, std::string& bytes);
 bool WriteFileBytes(const std::string& path, const std::string& bytes);
 bool DeleteFile(const std::string& path);
+// Renames a file over another (replacing it in one step where the system allows).
+bool RenameFile(const std::string& from, const std::string& to);
 bool CopyFile(const std::string& from, const std::string& to);
 
 // File names (not paths) of the regular files in a folder matching a DOS wildcard ("*.DAT",

@@ -4,8 +4,10 @@
 
 #include "common/game_state.h"
 #include "common/season_records.h"
+#include "common/settings.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
+#include "stats/stat_files.h"
 #include "toolkit/format.h"
 
 void HighlightLine() {
@@ -19,6 +21,8 @@ void AddHighlight() {
     Season.SeasonHighlights.push_back(Season.HighlightText);
     Sit.HighlightsThisGame = TrueVal;
   }
+  // Every highlight ever raised for a statistics set stays in its highlight file.
+  if (IsSetText(Cfg.StatSetName)) AppendHighlightFile(Sched.GamesPlayed + 1, Season.HighlightText);
   if (Season.GameHiliteCount < MaxGameHighlights) {
     Season.GameHilite[++Season.GameHiliteCount] = Season.HighlightText;
   }

@@ -159,14 +159,13 @@ bool DecodeGameLog(const std::string& bytes, size_t offset, GameLogRec& rec) {
 
 bool ReplaceFileBytes(const std::string& path, const std::string& bytes) {
   // The new contents go to a name beside the file first; only a complete write replaces it.
-  // The platform layer has no rename of its own, so the standard library's is used here.
   const std::string real = plat::ResolvePath(path);
   const std::string temporary = real + ".$$$";
   if (!plat::WriteFileBytes(temporary, bytes)) {
     plat::DeleteFile(temporary);
     return false;
   }
-  if (std::rename(temporary.c_str(), real.c_str()) != 0) {
+  if (!plat::RenameFile(temporary, real)) {
     plat::DeleteFile(temporary);
     return false;
   }
@@ -176,6 +175,5 @@ bool ReplaceFileBytes(const std::string& path, const std::string& bytes) {
 bool AppendHighlightFile(int32_t gameNumber, const std::string& text) {
   std::string number = std::to_string(gameNumber).substr(0, 6);
   number.resize(6, ' ');
-  // The line writer ends each line with LF; the CR before it keeps the file's DOS line ends.
-  return plat::WriteTextLines(StatFileName(".STH"), {number + text + "\r"}, true);
+  return plat::WriteTextLines(StatFileName(".STH"), {number + text}, true);
 }

@@ -7,6 +7,7 @@
 
 #include "common/season_records.h"
 #include "common/settings.h"
+#include "stats/highlights.h"
 #include "stats/stat_files.h"
 #include "tests/stats/stats_fixture.h"
 
@@ -153,7 +154,20 @@ TEST(StatFiles, HighlightFileLinesStartWithTheGameNumberInSixCharacters) {
   const std::string longText = "Art Able, 23-game streak ends, a text well over forty characters";
   ASSERT_TRUE(AppendHighlightFile(7, "Art Able, 5 hits"));
   ASSERT_TRUE(AppendHighlightFile(1234567, longText));
-  EXPECT_EQ(dir.Read("TEST.STH"), "7     Art Able, 5 hits\r\n123456" + longText + "\r\n");
+  EXPECT_EQ(dir.Read("TEST.STH"), "7     Art Able, 5 hits\n123456" + longText + "\n");
+}
+
+TEST(StatFiles, EveryHighlightOfAGameReachesTheSetsHighlightFile) {
+  statsfix::TempWritePath dir("sth_game");
+  Sched.GamesPlayed = 6;
+  Season.HighlightText = "Art Able, 5 hits";
+  AddHighlight();  // no set named: no file
+  EXPECT_EQ(dir.Read("TEST.STH"), "");
+  Cfg.StatSetName = "TEST";
+  AddHighlight();
+  Season.HighlightText = "Bo Baker, 3 home runs";
+  AddHighlight();
+  EXPECT_EQ(dir.Read("TEST.STH"), "7     Art Able, 5 hits\n7     Bo Baker, 3 home runs\n");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // unattended command-line run headless, and the program in a real terminal under tmux.
 #include <gtest/gtest.h>
 
+#include "support/program_run.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,41 +32,6 @@ struct HomeCopy {
   ~HomeCopy() { fs::remove_all(dir); }
 };
 
-// Runs a program from an argument vector in a folder, standard input from /dev/null and
-// output to a file; returns the exit status (-1 when it did not end within the limit).
-int RunIn(const fs::path& dir, const std::vector<std::string>& args, int limitSeconds,
-          std::string* output = nullptr) {
-  fs::path out = dir / "run-output.txt";
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    if (::chdir(dir.c_str()) != 0) ::_exit(126);
-    FILE* in = std::freopen("/dev/null", "r", stdin);
-    FILE* o = std::freopen(out.c_str(), "w", stdout);
-    if (!in || !o || ::dup2(STDOUT_FILENO, STDERR_FILENO) < 0) ::_exit(126);
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    ::execv(argv[0], argv.data());
-    ::_exit(127);
-  }
-  int status = 0;
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
-  while (::waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &status, 0);
-      return -1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  if (output) {
-    std::ifstream f(out);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    *output = ss.str();
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
 
 std::vector<std::string> ReadLines(const fs::path& path) {
   std::vector<std::string> lines;
@@ -84,12 +51,9 @@ int RunsOf(const std::string& line) { return std::stoi(line.substr(line.size() -
 TEST(SampleLeague, UnattendedRunPlaysItsGamesAndWritesTheLineScores) {
   HomeCopy home("quick");
   const int games = 40;
-  std::string output;
-  int status = RunIn(home.dir,
-                     {CORVANTIS_BINARY, "/V:HARBOR", "/H:REDFIELD", "/N:" + std::to_string(games),
-                      "/LS:LINES.TXT", "/X:Y"},
-                     240, &output);
-  ASSERT_EQ(status, 0) << output;
+  auto run = testsupport::RunProgramIn(
+      home.dir, {"/V:HARBOR", "/H:REDFIELD", "/N:" + std::to_string(games), "/LS:LINES.TXT", "/X:Y"}, "", 240);
+  ASSERT_EQ(run.status, 0) << run.screen << run.errors;
 
   auto lines = ReadLines(home.dir / "LINES.TXT");
   ASSERT_EQ(lines.size(), static_cast<size_t>(4 * games));

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/program_run.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,47 +19,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-  int status = -1;     // exit status, -1 when it did not exit normally
-  std::string screen;  // standard output: the last screen
-  std::string errors;  // standard error
-};
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using RunResult = testsupport::ProgramRun;
 
 // Runs the program in dir with the given arguments and keys on standard input.
 RunResult RunProgram(const fs::path& dir, const std::vector<std::string>& args, const std::string& keys) {
-  const fs::path in = dir / ".keys", out = dir / ".screen", err = dir / ".errors";
-  std::ofstream(in, std::ios::binary) << keys;
-  std::vector<std::string> argv = {CORVANTIS_BINARY};
-  argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<char*> cargv;
-  for (std::string& a : argv) cargv.push_back(a.data());
-  cargv.push_back(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(dir.c_str()) != 0) _exit(120);
-    const int fin = open(in.c_str(), O_RDONLY);
-    const int fout = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int ferr = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fin < 0 || fout < 0 || ferr < 0) _exit(121);
-    dup2(fin, 0);
-    dup2(fout, 1);
-    dup2(ferr, 2);
-    execv(cargv[0], cargv.data());
-    _exit(122);
-  }
-  RunResult result;
-  int wstatus = 0;
-  if (pid > 0 && waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus)) result.status = WEXITSTATUS(wstatus);
-  result.screen = ReadAll(out);
-  result.errors = ReadAll(err);
-  return result;
+  return testsupport::RunProgramIn(dir, args, keys);
 }
 
 class ShellRun : public ::testing::Test {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/program_run.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -131,26 +133,7 @@ TEST(SeriesFromTheMenu, PickedFileIsPlayedToItsEnd) {
 
 // The real program in a home folder of its own, with no keys to read.
 int RunProgram(const fs::path& dir, const std::vector<std::string>& args) {
-  std::vector<std::string> argv = {CORVANTIS_BINARY};
-  argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<char*> cargv;
-  for (std::string& a : argv) cargv.push_back(a.data());
-  cargv.push_back(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(dir.c_str()) != 0) _exit(120);
-    const int fin = open("/dev/null", O_RDONLY);
-    const int fout = open((dir / ".screen").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fin < 0 || fout < 0) _exit(121);
-    dup2(fin, 0);
-    dup2(fout, 1);
-    dup2(fout, 2);
-    execv(cargv[0], cargv.data());
-    _exit(122);
-  }
-  int wstatus = 0;
-  if (pid > 0 && waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus)) return WEXITSTATUS(wstatus);
-  return -1;
+  return testsupport::RunProgramIn(dir, args).status;
 }
 
 TEST(SeriesRunOfTheProgram, PlaysEveryGameOfTheSampleSeries) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/program_run.h"
+
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -24,24 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 int RunProgram(const fs::path& dir, std::vector<std::string> args) {
-  args.insert(args.begin(), CORVANTIS_BINARY);
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(dir.c_str()) != 0) _exit(120);
-    const int devnull = open("/dev/null", O_RDWR);
-    if (devnull < 0) _exit(121);
-    dup2(devnull, 0);
-    dup2(devnull, 1);
-    dup2(devnull, 2);
-    execv(argv[0], argv.data());
-    _exit(122);
-  }
-  int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
+  return testsupport::RunProgramIn(dir, args).status;
 }
 
 std::string Trim(const std::string& s) {

@@ -1,7 +1,8 @@
 // The managing step of a pass: the computer manager's decisions, one play request at a time,
 // the pass's die, the infield-in notice, and at most one managing action (documentation, score
-// card, box score, the bullpen call, the pitching change). Every action sends the pass back to
-// the batter's introduction.
+// card, box score, the bullpen call, the pitching change with the computer's double switch,
+// the computer's pinch runner and pinch hitter). Every action sends the pass back to the
+// batter's introduction.
 #include <string>
 
 #include "common/display.h"
@@ -17,7 +18,10 @@
 #include "game/messages.h"
 #include "game/ratings.h"
 #include "game/tallies.h"
+#include "managers/double_switch.h"
 #include "managers/manage.h"
+#include "managers/pinch_hitters.h"
+#include "managers/pinch_runners.h"
 #include "managers/pitching_changes.h"
 #include "platform/platform.h"
 #include "shell/documentation.h"
@@ -64,6 +68,16 @@ void CallTheBullpen() {
   if (Shown()) WinGfxRefresh();
 }
 
+// A fresh arm who can go a while is worth moving the pitcher's place back in the order; in the
+// 9th with nobody out a short reliever is not.
+bool DoubleSwitchWanted() {
+  const int32_t stamina = PitcherStamina(Sit.ip, Sit.id);
+  const bool ninthNobodyOut = Sit.Inning == 9 && Sit.Outs == 0;
+  if (ninthNobodyOut && stamina < 22) return false;
+  if (!ninthNobodyOut && stamina > 32) return true;
+  return RND() < 0.5f;
+}
+
 // The pitching change of the fielding side; nobody coming in logs and announces nothing.
 void PitchingChange() {
   const int32_t id = Sit.id;
@@ -77,6 +91,12 @@ void PitchingChange() {
   }
   Sit.DblSwitchOffer = TrueVal;
   AddPlay(Sit.it, Sit.ip, "A", "[Relief] ");
+  int32_t switched = FalseVal, pitcherSlot = 0, benchSlot = 0;
+  if (Sit.AutoManager[id] != FalseVal && Cfg.NoDoubleSwitch == FalseVal && Sit.DHInUse == FalseVal &&
+      DoubleSwitchWanted()) {
+    DoubleSwitch(switched, pitcherSlot, benchSlot);
+    if (switched != FalseVal) Dbg.DbgDblSw += 1;
+  }
   if (Disp.DisplayOn) {
     MsgLine("26", "0", "0", "01", departing, id, 0, 0);
     MsgLine("26", "0", "0", "02", Sit.ip, id, 0, 0);
@@ -87,10 +107,57 @@ void PitchingChange() {
     if (Geo.GfxOn) WinGfxRefresh();
     plat::SleepMs(800 * Disp.DelayLevel);
     Sit.CommentCount = 0;
+    if (switched != FalseVal) {
+      MsgLine("20", "0", "0", "04", 0, id, 0, 0);
+      MsgLine("20", "0", "0", "05", pitcherSlot, id, benchSlot, id);
+      PrintPBP(true, false);
+      plat::SleepMs(800 * Disp.DelayLevel);
+      Sit.CommentCount = 0;
+    }
   }
   Sit.CreditPositions = TrueVal;
   if (Sit.ip >= 1 && Sit.ip <= MaxPlayerSlot) Tally.PosPlayed[Sit.ip][id][1] = 1;
   Flags.VisitMound = FalseVal;
+}
+
+// The computer's pinch runner goes in for the runner it named; a person's side is not offered
+// the bench screen yet.
+void PinchRunner() {
+  const int32_t it = Sit.it;
+  PinchR(Sit.SubSlot, Sit.RunnerSlot);
+  if (Disp.DisplayOn) {
+    BatOrder();
+    BaseRunners();
+  }
+  if (Sit.SubSlot == 0) return;
+  if (Shown()) WinGfxRefresh();
+  if (Disp.DelayLevel != 0) {
+    MsgLine("27", "0", "0", "03", 0, it, 0, 0);
+    MsgLine("27", "0", "0", "04", Sit.RunnerSlot, it, Sit.SubSlot, it);
+    Sit.PauseAfterIntro = TrueVal;
+  }
+  Sit.PinchEntered = TrueVal;
+  const int32_t reference = Teams.RefPtr[Sit.RunnerSlot][it];
+  if (reference >= 0 && reference <= MaxPlayerSlot) Tally.PosPlayed[reference][it][12] = 1;
+  Dbg.DbgPRun += 1;
+}
+
+// The computer's pinch hitter bats for the batter; he stays up until his plate appearance ends.
+void PinchHitter() {
+  const int32_t it = Sit.it;
+  PinchH(Sit.SubSlot);
+  if (Disp.DisplayOn) BatOrder();
+  if (Sit.SubSlot == 0) return;
+  if (Shown()) WinGfxRefresh();
+  if (Disp.DelayLevel != 0) {
+    MsgLine("27", "0", "0", "01", 0, it, 0, 0);
+    MsgLine("27", "0", "0", "02", Sit.BatterSlot, it, Sit.SubSlot, it);
+    Sit.PauseAfterIntro = TrueVal;
+  }
+  Sit.PinchHitterUp = TrueVal;
+  Sit.PinchEntered = TrueVal;
+  const int32_t reference = Teams.RefPtr[Sit.BatterSlot][it];
+  if (reference >= 0 && reference <= MaxPlayerSlot) Tally.PosPlayed[reference][it][11] = 1;
 }
 
 }  // namespace
@@ -127,11 +194,15 @@ PassStep ManagingActions() {
     CallTheBullpen();
   } else if (Flags.VisitMound != FalseVal) {
     PitchingChange();
+  } else if (Flags.PinchRun != FalseVal && Sit.AutoManager[Sit.it] != FalseVal) {
+    PinchRunner();
+  } else if (Flags.PinchHit != FalseVal && Sit.PinchHitterUp == FalseVal && Sit.AutoManager[Sit.it] != FalseVal) {
+    PinchHitter();
   } else {
-    // The substitution and lineup screens (pinch runner, pinch hitter, lineup changes, lineup
-    // views, position swaps) belong to the managers and are not offered yet: their requests are
-    // dropped and the pass goes on, so a request raised at every consultation cannot hold the
-    // batter at his introduction for ever.
+    // The person's substitution and lineup screens (pinch runner, pinch hitter, lineup changes,
+    // lineup views, position swaps) are not offered yet, and a second pinch hitter for the same
+    // plate appearance is not allowed: those requests are dropped and the pass goes on, so a
+    // request raised at every consultation cannot hold the batter at his introduction for ever.
     Flags.PinchRun = Flags.PinchHit = Flags.PlayerSub = Flags.SwapPositions = FalseVal;
     Flags.ViewHomeLineup = Flags.ViewVisLineup = FalseVal;
     return PassStep::PrePitch;

@@ -1,7 +1,7 @@
 // The computer manager (see manage.h): the frame of a call, with its checkpoint trail and error
 // report, and the fielding side's tactics: infield in, pitch-out, the intentional walk, the
-// pitch around, then the pitching change (managers/mound_visit.cpp). Single precision, as the
-// game computes them.
+// pitch around, then the pitching change (managers/mound_visit.cpp); the batting side's half is
+// managers/offense.cpp. Single precision, as the game computes them.
 #include "managers/manage.h"
 
 #include <algorithm>
@@ -21,6 +21,8 @@
 #include "game/ratings.h"
 #include "managers/batter_ratings.h"
 #include "managers/mound_visit.h"
+#include "managers/offense.h"
+#include "managers/pinch_hitters.h"
 #include "platform/input.h"
 #include "toolkit/screen.h"
 
@@ -199,13 +201,14 @@ void Manage(int32_t& subSlot, int32_t& secondValue, int32_t& runnerSlot) {
   subSlot = 0;
   secondValue = 0;
   runnerSlot = 0;
+  ClearPHCand();
   try {
     const int32_t runnersOn = RunnersOn();
     const int32_t id = Sit.id;
     if (id >= 1 && id <= 2 && Sit.AutoManager[id] != FalseVal && DefensiveHalf(runnersOn)) return;
     Trail += "2";
-    // The computer lets its batters swing away: it asks for no pinch hitter or runner, bunt,
-    // steal or hit and run for the side at bat.
+    const int32_t it = Sit.it;
+    if (it >= 1 && it <= 2 && Sit.AutoManager[it] != FalseVal) OffensiveHalf(runnersOn, Trail, Av, subSlot, runnerSlot);
   } catch (const plat::EndOfInput&) {
     throw;
   } catch (const std::exception&) {

@@ -4,10 +4,11 @@
 #include <string>
 
 // Sets all three outputs to 0, then raises strategy requests for a computer-managed fielding
-// side: infield in, pitch-out, intentional walk, pitch around and the pitching change
-// (VisitMound; the bullpen routine picks the new pitcher). The batting side asks for nothing,
-// so subSlot (pinch player) and runnerSlot (the runner he replaces) stay 0; secondValue is
-// always 0.
+// side (infield in, pitch-out, intentional walk, pitch around, the pitching change as
+// VisitMound) and, unless a pitching change ended the call, for a computer-managed batting side
+// (pinch hitter, bunt or squeeze, steal, hit and run, pinch runner; managers/offense.h).
+// subSlot gets the bench slot of the pinch hitter or runner, runnerSlot the batting slot of the
+// runner he replaces; secondValue is always 0.
 void Manage(int32_t& subSlot, int32_t& secondValue, int32_t& runnerSlot);
 // The checkpoint digits of the latest call, shown by its error report.
 const std::string& ManageTrail();

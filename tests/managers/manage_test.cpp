@@ -45,6 +45,9 @@ void Situation(int32_t fielding, int32_t inning, int32_t outs, int32_t lead, int
   Teams.DatH[9][bat] = 15;
   Teams.DatBB[9][bat] = 5;
   Flags = StrategyFlags{};
+  // A person bats, so only the fielding side's half runs (the batting half: offense_*_test.cpp).
+  Sit.AutoManager[fielding] = TrueVal;
+  Sit.AutoManager[bat] = FalseVal;
 }
 
 void Call() {

@@ -1,0 +1,120 @@
+// The computer's double switch (see double_switch.h): which of the three last batters leaves,
+// which bench player comes in at his position, and the exchange of batting slots, histories and
+// play-log lines. Ratings are single precision, as the game computes them.
+#include "managers/double_switch.h"
+
+#include <string>
+#include <vector>
+
+#include "common/game_state.h"
+#include "common/random.h"
+#include "common/tallies.h"
+#include "common/team_tables.h"
+#include "common/truth.h"
+#include "game/model.h"
+#include "game/tallies.h"
+#include "managers/batter_ratings.h"
+#include "toolkit/windows.h"
+
+namespace {
+
+constexpr size_t MaxSwitchCandidates = 20;
+
+// Batting slots wrap 9 -> 1 going forward and 1 -> 9 going back.
+int32_t WrapSlot(int32_t slot) { return ((slot - 1) % 9 + 9) % 9 + 1; }
+
+bool FitsByPosCode(int32_t pos, int32_t candidatePos) {
+  switch (pos) {
+    case 2: return candidatePos == 2;
+    case 3: return candidatePos == 3 || candidatePos == 5;
+    case 4: return candidatePos == 4 || candidatePos == 6;
+    case 5: return candidatePos == 5 || candidatePos == 6;
+    case 6: return candidatePos == 6;
+    case 7:
+    case 8:
+    case 9: return candidatePos >= 7 && candidatePos <= 9;
+    default: return false;
+  }
+}
+
+bool PitchedToday(const std::string& name, int32_t id) {
+  const int32_t used = Tally.np[id] < 0 ? 0 : Tally.np[id] > MaxPitchersUsed ? MaxPitchersUsed : Tally.np[id];
+  for (int32_t k = 1; k <= used; ++k) {
+    const int32_t p = Tally.iyp[k][id];
+    if (p >= 1 && p <= MaxPlayerSlot && Teams.PlayerName[p][id] == name) return true;
+  }
+  return false;
+}
+
+// The first twenty bench players still available who can play the position.
+std::vector<int32_t> SwitchCandidates(int32_t pos, int32_t id) {
+  std::vector<int32_t> list;
+  for (int32_t c = Teams.StaffEnd[id] + 1; c <= MaxPlayerSlot && list.size() < MaxSwitchCandidates; ++c) {
+    if (c < 1) continue;
+    const std::string& name = Teams.PlayerName[c][id];
+    if (Teams.Removed[c][id] != FalseVal || !(name > std::string("!")) || PitchedToday(name, id)) continue;
+    const bool fits = Teams.PlayPos[1][c][id] < 1 ? FitsByPosCode(pos, Teams.PosCode[c][id])
+                                                  : CanPlayPos(pos, c, id) != FalseVal;
+    if (fits) list.push_back(c);
+  }
+  return list;
+}
+
+std::string Trimmed(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+void DoubleSwitch(int32_t& done, int32_t& pitcherSlot, int32_t& benchSlot) {
+  done = FalseVal;
+  if (Sit.DHInUse != FalseVal) return;
+  const int32_t id = Sit.id;
+  if (id < 1 || id > 2) return;
+  int32_t p = 0;
+  for (int32_t slot = 1; slot <= 9 && p == 0; ++slot)
+    if (Teams.PosCode[slot][id] == 1) p = slot;
+  if (p == 0) {
+    ErrorBox("ERROR(DoubleSwitch): No Pitcher Found in Lineup|" + Teams.TeamFileName[id]);
+    return;
+  }
+  const int32_t next = WrapSlot(Tally.BatUp[id] + 1);
+  if (p != next && p != WrapSlot(next + 1) && p != WrapSlot(next + 2)) return;  // not due up soon
+
+  // The weakest bat among the last three, against the bench's bats with a little chance mixed in.
+  float best = 999.0f;
+  int32_t leaving = 0, entering = 0, position = 0;
+  for (int32_t back = 1; back <= 3; ++back) {
+    const int32_t o = WrapSlot(next - back);
+    const int32_t pos = Teams.PosCode[o][id];
+    const float out = CalcOPS(o, id);
+    for (int32_t c : SwitchCandidates(pos, id)) {
+      const float in = CalcOPS(c, id) + static_cast<float>(6 - RandInt(11)) / 50.0f;
+      const float diff = out - in;
+      if (diff < best) {
+        best = diff;
+        leaving = o;
+        entering = c;
+        position = pos;
+      }
+    }
+  }
+  if (leaving == 0) return;
+
+  const int32_t o = leaving, b = entering;
+  AddPlay(0, 0, "X", "[SUB]" + ShortName(b, id) + "(" + Trimmed(PosAbbr[position]) + ") for " + ShortName(o, id));
+  SwitchPlayers(o, b, id);
+  Teams.Removed[b][id] = TrueVal;
+  Teams.PosCode[o][id] = position;
+  SwitchPlayers(o, p, id);  // the new fielder bats in the pitcher's place, the pitcher in his
+  std::string& history = Tally.BatSlotHist[p][id];
+  history = history.size() <= 2 ? std::string() : history.substr(0, history.size() - 2);
+  AddSub(p, id, Teams.RefPtr[p][id]);
+  AddSub(o, id, Teams.RefPtr[o][id]);
+  AddPlay(0, 0, "X", "[DBL-SW]" + ShortName(p, id) + " bats #" + std::to_string(p));
+  AddPlay(0, 0, "X", "        " + ShortName(o, id) + " bats #" + std::to_string(o));
+  done = TrueVal;
+  pitcherSlot = p;
+  benchSlot = b;
+}

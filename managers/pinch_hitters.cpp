@@ -1,0 +1,175 @@
+// Pinch hitters of the computer manager (see pinch_hitters.h): who on the bench may still come
+// in, the candidates for the batter's position with their ratings, and the substitution itself.
+// Ratings are single precision, as the game computes them.
+#include "managers/pinch_hitters.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+#include <string>
+
+#include "common/display.h"
+#include "common/game_state.h"
+#include "common/tallies.h"
+#include "common/team_tables.h"
+#include "common/truth.h"
+#include "game/model.h"
+#include "game/tallies.h"
+#include "managers/batter_ratings.h"
+#include "managers/pitching_changes.h"
+#include "platform/input.h"
+#include "toolkit/format.h"
+#include "toolkit/screen.h"
+
+PinchHitCandidates PHList;
+
+namespace {
+
+int32_t Checked(int32_t value, int32_t low, int32_t high, const char* what) {
+  if (value < low || value > high) throw std::out_of_range(what);
+  return value;
+}
+
+char UpperHand(int32_t slot, int32_t team) {
+  const std::string& hand = Teams.Hand[slot][team];
+  return hand.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(hand[0])));
+}
+
+// With no listed positions the candidate's own position code decides who can bat for whom.
+bool FitsByPosCode(int32_t batterPos, int32_t candidatePos) {
+  switch (batterPos) {
+    case 1:
+    case 10: return true;
+    case 2: return candidatePos == 2;
+    case 3: return candidatePos == 3 || candidatePos == 5;
+    case 4: return candidatePos == 4 || candidatePos == 6;
+    case 5: return candidatePos == 5 || candidatePos == 6;
+    case 6: return candidatePos == 6;
+    case 7:
+    case 8:
+    case 9: return candidatePos >= 7 && candidatePos <= 9;
+    default: return false;
+  }
+}
+
+bool FitsPosition(int32_t batterPos, int32_t i, int32_t it) {
+  if (Teams.PlayPos[1][i][it] > 0 && Teams.PlayPosG[1][i][it] > 0)
+    return batterPos == 1 || batterPos == 10 || CanPlayPos(batterPos, i, it) != FalseVal;
+  return FitsByPosCode(batterPos, Teams.PosCode[i][it]);
+}
+
+// The candidate's rating for this plate appearance: his bat, a bench specialist's mark, the
+// platoon edge against the pitcher and a small nod to the first bench lines of the team file.
+float MatchupRating(float v, int32_t i, int32_t it) {
+  if (Teams.DatG[i][it] > 0 && Teams.DatAbIp[i][it] > 40) {
+    int32_t fieldGames = 0;
+    for (int32_t k = 1; k <= 4; ++k)
+      if (Teams.PlayPos[k][i][it] > 1) fieldGames += Teams.PlayPosG[k][i][it];
+    if (fieldGames > 0) {
+      const float games = static_cast<float>(Teams.DatG[i][it]);
+      const float bonus = (games - static_cast<float>(fieldGames)) / games / 5.0f;
+      v += std::clamp(bonus, 0.0f, 0.07f);
+    }
+  }
+  const int32_t id = Checked(Sit.id, 1, 2, "team in the field");
+  const int32_t ip = Checked(Sit.ip, 0, MaxPlayerSlot, "pitcher's slot");
+  const char h = UpperHand(i, it), p = UpperHand(ip, id);
+  if (h == 'S' || h == 'B' || h != p) v += 0.07f;
+  if (h == 'L' && p == 'L') v = std::max(v - 0.2f, 0.001f);
+  const int32_t reference = Teams.RefPtr[i][it];
+  if (reference >= Teams.StaffEnd[it] + 1 && reference <= Teams.StaffEnd[it] + 3) v += 0.02f;
+  return v;
+}
+
+void AddCandidate(int32_t i, int32_t it, std::string& trail) {
+  trail += "2";
+  if (PHList.Av >= MaxPHCand) return;  // a sixteenth candidate is not kept
+  const float v = OveruseOPS(i, it);
+  PHCandRec& entry = PHList.PHCand[++PHList.Av];
+  entry.RawKey = RatingKey(v);
+  entry.AdjKey = RatingKey(MatchupRating(v, i, it));
+  entry.Slot = static_cast<int16_t>(i);
+}
+
+void Substitute(int32_t& substituteSlot) {
+  const int32_t it = Checked(Sit.it, 1, 2, "team at bat");
+  const int32_t s = Checked(substituteSlot, 1, MaxPlayerSlot, "pinch hitter's slot");
+  const int32_t batter = Checked(Sit.BatterSlot, 1, 9, "batter's slot");
+  AddPlay(it, Teams.RefPtr[batter][it], "9", "(for PH)");
+  const int32_t position = Teams.PosCode[batter][it];
+  if (position == 1) {
+    int32_t relievers = 0, lastSlot = 0;
+    CountBullpen(it, relievers, lastSlot);
+    if (relievers == 0) {
+      // Nobody could pitch the next inning: the pitcher bats for himself.
+      substituteSlot = 0;
+      return;
+    }
+  }
+  SwitchPlayers(s, batter, it);
+  Teams.PosCode[batter][it] = position;  // he takes the place (1: the pitcher's place)
+  Teams.Removed[s][it] = TrueVal;
+  if (position == 1) {
+    const int32_t current = Checked(Tally.CurPitcher[it], 0, MaxPlayerSlot, "current pitcher");
+    Teams.Removed[current][it] = TrueVal;
+  }
+  AddSub(batter, it, Teams.RefPtr[batter][it]);
+}
+
+}  // namespace
+
+void ClearPHCand() { PHList = PinchHitCandidates{}; }
+
+bool BenchEligible(int32_t i, int32_t it, bool forRunner, bool batterIsPitcher) {
+  if (i < 1 || i > MaxPlayerSlot || it < 1 || it > 2) return false;
+  const std::string& name = Teams.PlayerName[i][it];
+  if (!(name > std::string(forRunner ? "A" : "!"))) return false;
+  if (Teams.Removed[i][it] != FalseVal) return false;
+  const int32_t reference = Teams.RefPtr[i][it];
+  if (!(reference > Teams.StaffEnd[it] || reference < 10)) return false;  // a staff pitcher
+  const int32_t used = std::clamp(Tally.np[it], 0, MaxPitchersUsed);
+  for (int32_t k = 1; k <= used; ++k) {
+    const int32_t pitcher = Tally.iyp[k][it];
+    if (pitcher >= 1 && pitcher <= MaxPlayerSlot && Teams.PlayerName[pitcher][it] == name) return false;
+  }
+  if (Teams.LineupDup[it] != FalseVal && (forRunner || !batterIsPitcher)) {
+    // A two-way player who is also the last arm in the bullpen stays out of the batting order.
+    int32_t relievers = 0, lastSlot = 0;
+    CountBullpen(it, relievers, lastSlot);
+    if (relievers == 1 && lastSlot >= 1 && lastSlot <= MaxPlayerSlot && Teams.PlayerName[lastSlot][it] == name)
+      return false;
+  }
+  return true;
+}
+
+void FindPHCandidates(std::string& trail) {
+  const int32_t it = Checked(Sit.it, 1, 2, "team at bat");
+  const int32_t batter = Checked(Sit.BatterSlot, 1, 9, "batter's slot");
+  PHList.Av = 0;
+  const int32_t position = Teams.PosCode[batter][it];
+  const bool batterIsPitcher = position == 1;
+  for (int32_t i = std::max(Teams.StaffEnd[it] + 1, 1); i <= MaxPlayerSlot; ++i) {
+    if (!BenchEligible(i, it, false, batterIsPitcher)) continue;
+    if (FitsPosition(position, i, it)) AddCandidate(i, it, trail);
+  }
+}
+
+void PinchH(int32_t& substituteSlot) {
+  try {
+    const int32_t it = Sit.it;
+    if (it < 1 || it > 2) throw std::out_of_range("team at bat");
+    if (Sit.AutoManager[it] == FalseVal) {
+      // The person's bench screen is not offered: nobody goes in.
+      substituteSlot = 0;
+      return;
+    }
+    if (substituteSlot > Teams.StaffEnd[it]) Substitute(substituteSlot);
+  } catch (const plat::EndOfInput&) {
+    throw;
+  } catch (const std::exception&) {
+    // Nobody counts as having come in, so the driver does not announce a change that failed.
+    substituteSlot = 0;
+    QPrint(10, 30, "ERROR: PinchH 9", Colors.AttrWindow);
+    plat::WaitEvent();
+  }
+}

@@ -1,0 +1,36 @@
+// The pinch-hit candidates of the computer manager (the bench players who may bat for the
+// current batter at his position, each rated raw and for the matchup), the bench tests shared
+// with the pinch-runner search, and PinchH, which sends the pinch hitter in.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// One candidate: the raw and the matchup rating as 4-digit keys (RatingKey) and his bench slot.
+struct PHCandRec {
+  std::string RawKey = "0000";
+  std::string AdjKey = "0000";
+  int16_t Slot = 0;
+};
+
+constexpr int32_t MaxPHCand = 15;
+// Candidates 1..Av (entry 0 unused), re-created at every Manage call.
+struct PinchHitCandidates {
+  PHCandRec PHCand[MaxPHCand + 1]{};
+  int32_t Av = 0;
+};
+extern PinchHitCandidates PHList;
+
+// Empty the candidate table.
+void ClearPHCand();
+// True when bench slot i of team `it` may come into the game: a name, not removed, not a staff
+// pitcher, has not pitched today, and not the last reliever of a team with a two-way player.
+// forRunner uses the pinch runner's name test and always applies the last-reliever test;
+// batterIsPitcher skips that test for a pinch hitter batting for a pitcher.
+bool BenchEligible(int32_t i, int32_t it, bool forRunner, bool batterIsPitcher);
+// Fill PHList with the bench players who may bat for the batter in Sit.BatterSlot of Sit.it;
+// appends "2" to the trail for every candidate tried.
+void FindPHCandidates(std::string& trail);
+// Put the computer's chosen bench player (substituteSlot) in for the batter. Out: the bench slot
+// now holding the replaced batter, 0 when a pitcher was to be replaced and no reliever is left.
+// A value not above StaffEnd changes nothing.
+void PinchH(int32_t& substituteSlot);

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "common/display.h"
 #include "common/game_state.h"
@@ -118,12 +119,17 @@ void Substitute(int32_t& substituteSlot) {
 
 }  // namespace
 
-void ClearPHCand() { PHList = PinchHitCandidates{}; }
+void ClearPHCand() {
+  // Asked at every pass: only the entries the last search filled need emptying.
+  const int32_t used = std::clamp(PHList.Av, 0, MaxPHCand);
+  for (int32_t k = 0; k <= used; ++k) PHList.PHCand[k] = PHCandRec{};
+  PHList.Av = 0;
+}
 
 bool BenchEligible(int32_t i, int32_t it, bool forRunner, bool batterIsPitcher) {
   if (i < 1 || i > MaxPlayerSlot || it < 1 || it > 2) return false;
   const std::string& name = Teams.PlayerName[i][it];
-  if (!(name > std::string(forRunner ? "A" : "!"))) return false;
+  if (!(std::string_view(name) > std::string_view(forRunner ? "A" : "!"))) return false;
   if (Teams.Removed[i][it] != FalseVal) return false;
   const int32_t reference = Teams.RefPtr[i][it];
   if (!(reference > Teams.StaffEnd[it] || reference < 10)) return false;  // a staff pitcher

@@ -200,8 +200,9 @@ void CountBullpen(int32_t team, int32_t& count, int32_t& lastSlot) {
   for (int32_t s = FirstStaffSlot; s <= Teams.StaffEnd[team] && s <= MaxPitcherSlot; ++s) {
     if (Teams.Removed[s][team] != FalseVal || s == Tally.CurPitcher[team]) continue;
     if (Cfg.DaysOffRule != FalseVal && Teams.RestDays[s][team] != 0) continue;
-    if (Teams.LineupDup[team] != FalseVal && NotInLineup(Teams.PlayerName[s][team], team) == FalseVal) continue;
     if (Teams.HasGSData[team] != FalseVal && Teams.PlayPosG[1][s][team] >= Teams.DatG[s][team]) continue;
+    // The name search last: it is the dear test, asked at every pass.
+    if (Teams.LineupDup[team] != FalseVal && NotInLineup(Teams.PlayerName[s][team], team) == FalseVal) continue;
     ++count;
     lastSlot = s;
   }

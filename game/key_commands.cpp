@@ -20,6 +20,7 @@
 #include "platform/console.h"
 #include "platform/input.h"
 #include "platform/platform.h"
+#include "shell/options_form.h"
 #include "shell/quit.h"
 #include "stats/box_score.h"
 #include "stats/score_card.h"
@@ -36,6 +37,27 @@ namespace {
 bool PictureAndScreenOn() { return Geo.GfxOn && Disp.DisplayOn; }
 
 bool PauseSettingOn() { return Cfg.PauseGame == "Y" || Cfg.PauseDate == "Y"; }
+
+// The "O" key: the options form in its own window over the saved game screen. The picture
+// window gets a text hole over the form when holeWanted; the caller applies what changed.
+void RunOptionsForm(const std::string& footer, bool holeWanted) {
+  PushScreen();
+  int32_t exitKey = 0, count = 0;
+  FormField& f = Form;
+  OptionsForm(exitKey, count, f.FldLen, f.FldRow, f.FldCol, f.FldType, f.FldLabel, f.FldLblRow, f.FldLblCol,
+              f.FldValue);
+  const int32_t r = Geo.OriginRow, c = Geo.OriginCol;
+  if (holeWanted) WinHole(30, r + 7, c + 22, r + 8 + count, c + 54);
+  DispWindow(r + 7, c + 22, r + 8 + count, c + 54, Colors.AttrWindow, "Options", footer, 0, 0, 1);
+  OptionsScreen(count, f.FldLen, f.FldRow, f.FldCol, f.FldType, f.FldLabel, f.FldLblRow, f.FldLblCol, f.FldValue);
+  PopScreen();
+  if (holeWanted) {
+    WinHoleFill(30);
+    WinGfxRefresh();
+  }
+  con::SetCursor(1, 1);
+  con::SetCursorVisible(false);
+}
 
 void ClearScreenIn(int32_t fg, int32_t bg) {
   con::SetColor(ColorAttr(fg, bg));
@@ -145,6 +167,9 @@ PassStep ComputerKeyCommands() {
     case 'T':
       if (Disp.DelayLevel == 0) StandingsMode();
       break;
+    case 'O':
+      if (Cfg.NoOptions != "Y") RunOptionsForm("ESC (or close) to Exit", PictureAndScreenOn());
+      break;
     default: break;
   }
   // What a command leaves behind, known key or not.
@@ -251,7 +276,7 @@ PassStep StrategyMenus() {
   ChangeColor(rows, 2, 3, Colors.AttrHot);
   ClrKeys();
   // A computer-managed side has finished before the loop starts.
-  const bool visitorComputer = Sit.AutoManager[1] != FalseVal, homeComputer = Sit.AutoManager[2] != FalseVal;
+  bool visitorComputer = Sit.AutoManager[1] != FalseVal, homeComputer = Sit.AutoManager[2] != FalseVal;
   bool visitorDone = visitorComputer && !homeComputer;
   bool homeDone = homeComputer && !visitorComputer;
   PlayerCard card;
@@ -296,6 +321,28 @@ PassStep StrategyMenus() {
     if (key == 'C') {
       Sit.ViewScoreCard = TrueVal;
       break;
+    }
+    if (key == 'O' && Cfg.NoOptions != "Y") {
+      const int32_t schemeInUse = Cfg.ColorScheme;
+      RunOptionsForm("ESC to Exit", Geo.GfxOn);
+      PutMenuBar(0);
+      // A new colour scheme is taken into use also when the computer now has both sides, so
+      // that the choice is not lost with the strategy loop.
+      if (Cfg.ColorScheme != schemeInUse) {
+        SetAttrs(Cfg.ColorScheme);
+        if (Disp.DisplayOn) RedrawGame();
+      }
+      if (Sit.AutoManager[1] != FalseVal && Sit.AutoManager[2] != FalseVal) {
+        // The computer has both sides now: the next line-score redraw shows every inning.
+        Sit.LineScoreAll = TrueVal;
+        break;
+      }
+      // A side handed to the computer (or taken back) has its strategy turn decided afresh.
+      visitorComputer = Sit.AutoManager[1] != FalseVal;
+      homeComputer = Sit.AutoManager[2] != FalseVal;
+      visitorDone = visitorComputer && !homeComputer;
+      homeDone = homeComputer && !visitorComputer;
+      continue;
     }
     if (key == 'Q' && Cfg.NoOptions != "Y") {
       QuitGame();

@@ -27,6 +27,7 @@
 #include "shell/startup.h"
 #include "shell/team_picker.h"
 #include "shell/text_util.h"
+#include "stats/stat_form.h"
 #include "stats/stat_set.h"
 #include "toolkit/screen.h"
 #include "toolkit/windows.h"
@@ -78,6 +79,23 @@ AfterGame NextSeriesLine(AfterGame next) {
   // The series is over: its season files are written before the end-of-run screens.
   if (IsSetText(Cfg.StatSetName)) SaveStats();
   return EndOfRun();
+}
+
+// A game whose teams the user picks starts with the statistics recording form (not for a game
+// named on the command line, whose options named its files). F3 there goes back to the menu.
+ShellStep RecordThenPickTeams() {
+  if (Flow.CmdLineGame == FalseVal) {
+    ClearVisibleScreen();
+    int32_t count = 0, start = 3, exitKey = 0;
+    FormField f;
+    StatRecForm(count, f.FldLen, f.FldRow, f.FldCol, f.FldType, f.FldLabel, f.FldLblRow, f.FldLblCol, f.FldValue);
+    StatSetup(exitKey, count, start, f.FldLen, f.FldRow, f.FldCol, f.FldType, f.FldLabel, f.FldLblRow,
+              f.FldLblCol, f.FldValue);
+    if (exitKey == KeyF3) return ShellStep::MenuLoop;
+    ClearVisibleScreen();
+    if (IsSetText(Cfg.StatSetName) && !LoadStats()) return ShellStep::MenuLoop;
+  }
+  return PickTeams();
 }
 
 ShellStep Play() {
@@ -172,7 +190,7 @@ int RunSteps(ShellStep first) {
           // the team picker's own step.
           step = Flow.CmdLineGame != FalseVal ? SetUpGame() : LoadPickedTeams();
           break;
-        case ShellStep::TeamPicker: step = PickTeams(); break;
+        case ShellStep::TeamPicker: step = RecordThenPickTeams(); break;
         case ShellStep::PlayGame: step = Play(); break;
         case ShellStep::AbortLoad: step = AbortLoad(); break;
         case ShellStep::AskMainMenu: step = AskMainMenu(); break;

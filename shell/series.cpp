@@ -21,6 +21,8 @@
 #include "shell/quit.h"
 #include "shell/text_util.h"
 #include "shell/two_team_form.h"
+#include "stats/stat_form.h"
+#include "stats/stat_set.h"
 #include "toolkit/pickers.h"
 #include "toolkit/screen.h"
 #include "toolkit/windows.h"
@@ -181,8 +183,19 @@ ShellStep SeriesChoice() {
     Sched.SeriesMode = TrueVal;
     AskDH();
     AskAutoRunner();
+    // The files that record the run; F3 there leaves the names as they were.
+    int32_t exitKey = 0, start = 3;
+    StatRecForm(count, f.FldLen, f.FldRow, f.FldCol, f.FldType, f.FldLabel, f.FldLblRow, f.FldLblCol, f.FldValue);
+    StatSetup(exitKey, count, start, f.FldLen, f.FldRow, f.FldCol, f.FldType, f.FldLabel, f.FldLblRow,
+              f.FldLblCol, f.FldValue);
     if (!StartSeriesRun()) {
       ErrorBox("The series file " + Cfg.DataPath + Sched.SerName + " could not be read.");
+      Sched.SeriesMode = FalseVal;
+      return ShellStep::MenuLoop;
+    }
+    // The first line is applied now, so a set it names is the one loaded.
+    if (IsSetText(Cfg.StatSetName) && !LoadStats()) {
+      CloseSeriesFile();
       Sched.SeriesMode = FalseVal;
       return ShellStep::MenuLoop;
     }

@@ -115,6 +115,7 @@ TEST(SeriesFromTheMenu, PickedFileIsPlayedToItsEnd) {
   PushKey(KeyEsc);    // the rotation method as offered
   PushKey(KeyEnter);  // the designated hitter by home team rules
   PushKey(KeyEnter);  // the automatic runner likewise
+  PushKey(KeyEsc);    // the statistics recording form as it stands
   // The menus after the run find no key left and the script ends there.
   try {
     RunSteps(ShellStep::MenuLoop);

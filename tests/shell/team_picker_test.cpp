@@ -107,6 +107,7 @@ TEST_F(TwoTeamRun, TheWholeFlowFromTheMenuThroughTheGames) {
   Cfg.LineScoreName = lines;
   PushKey(KeyDown);
   PushKey(KeyEnter);  // "T"
+  PushKey(KeyEsc);    // the statistics recording form as it stands
   PushKey(KeyEnter);
   PushKey(KeyDown);
   PushKey(KeyEnter);  // DHTEAM at PITBAT

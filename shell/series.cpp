@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "game/team_file.h"
 #include "shell/dh_rules.h"
+#include "shell/more_options_form.h"
 #include "shell/option_strings.h"
 #include "shell/quit.h"
 #include "shell/text_util.h"
@@ -202,6 +203,12 @@ ShellStep SeriesChoice() {
     break;
   }
   // The run's switches, then the game set-up of the first entry.
+  {
+    int32_t count = 0;
+    FormField& f = Form;
+    MoreSimOptions(8, count, f.FldLen, f.FldRow, f.FldCol, f.FldType, f.FldLabel, f.FldLblRow, f.FldLblCol,
+                   f.FldValue);
+  }
   SetNormLeague();
   Sit.FreshScreen = TrueVal;
   Disp.DisplayOn = !(Disp.DelayLevel == 0 && Cfg.PauseGame == "N" && Cfg.PauseDate == "N");

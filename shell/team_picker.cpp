@@ -16,6 +16,7 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "shell/dh_rules.h"
+#include "shell/more_options_form.h"
 #include "shell/quit.h"
 #include "shell/text_util.h"
 #include "shell/two_team_form.h"
@@ -96,6 +97,13 @@ ShellStep PickedPreGame() {
   Cfg.HomeStarter.clear();
   for (int32_t team = 1; team <= 2; ++team) ArmFactor(team);
   TwoTeamOptions();
+  // Normalisation, focusing, the pauses and the delay of the run.
+  {
+    int32_t count = 0;
+    FormField& f = Form;
+    MoreSimOptions(6, count, f.FldLen, f.FldRow, f.FldCol, f.FldType, f.FldLabel, f.FldLblRow, f.FldLblCol,
+                   f.FldValue);
+  }
   con::SetColor(ColorAttr(Colors.WindowFg, Colors.WindowBg));
   SetDH();
   SetAutoRunner();

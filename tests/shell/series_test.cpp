@@ -116,6 +116,7 @@ TEST(SeriesFromTheMenu, PickedFileIsPlayedToItsEnd) {
   PushKey(KeyEnter);  // the designated hitter by home team rules
   PushKey(KeyEnter);  // the automatic runner likewise
   PushKey(KeyEsc);    // the statistics recording form as it stands
+  PushKey(KeyEsc);    // the more simulation options as offered
   // The menus after the run find no key left and the script ends there.
   try {
     RunSteps(ShellStep::MenuLoop);

@@ -71,6 +71,7 @@ TEST_F(TwoTeamRun, MenuChoiceToPlayedGames) {
   // designated hitter, so the visitor's goes back to the bench.
   PushText("2");
   PushKey(KeyEsc);
+  PushKey(KeyEsc);  // the more simulation options as offered
   ASSERT_EQ(LoadPickedTeams(), ShellStep::PlayGame);
   EXPECT_EQ(Sched.RepeatCount, 2);
   EXPECT_EQ(Sched.GamesToPlay, 2);
@@ -113,6 +114,7 @@ TEST_F(TwoTeamRun, TheWholeFlowFromTheMenuThroughTheGames) {
   PushKey(KeyEnter);  // DHTEAM at PITBAT
   PushText("2");
   PushKey(KeyEsc);    // two games
+  PushKey(KeyEsc);    // the more simulation options as offered
   // The menus after the run find no key left and the script ends there.
   PlayUntilTheKeysRunOut();
   const auto written = plat::ReadTextLines(lines);
@@ -133,6 +135,7 @@ TEST_F(TwoTeamRun, TheDesignatedHitterAnsweredOnTheForm) {
   for (int k = 0; k < 5; ++k) PushKey(KeyTab);
   PushText("y");
   PushKey(KeyEsc);
+  PushKey(KeyEsc);  // the more simulation options as offered
   ASSERT_EQ(LoadPickedTeams(), ShellStep::PlayGame);
   EXPECT_EQ(Sched.RepeatCount, 3);
   EXPECT_EQ(Cfg.DHRule, "Y");
@@ -189,6 +192,7 @@ TEST_F(TwoTeamRun, TeamsArePickedInASubFolder) {
   // Each team is loaded from the folder it was picked in.
   PushText("1");
   PushKey(KeyEsc);
+  PushKey(KeyEsc);  // the more simulation options as offered
   ASSERT_EQ(LoadPickedTeams(), ShellStep::PlayGame);
   EXPECT_EQ(Teams.League[2], "N");
   EXPECT_EQ(Cfg.DataPath, std::string(CORVANTIS_SOURCE_DIR) + "/tests/fixtures/");

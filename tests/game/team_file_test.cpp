@@ -3,6 +3,8 @@
 // malformed files that must give a clear alert instead of a crash.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -193,8 +195,16 @@ TEST(TeamFile, WithoutStealDataOrStaffMarker) {
 }
 
 TEST(TeamFile, MissingFileAlertsAndFails) {
-  EXPECT_THROW(Load("NOSUCH", 1), plat::EndOfInput);  // the alert waits for a key
-  EXPECT_TRUE(ScreenHas("Team Data-File: " + FixtureDir + "NOSUCH.DAT not found!"));
+  // The data folder is the current one, so the whole alert line fits its box wherever the
+  // project lies (a long folder name is cut at the box's edge).
+  const std::filesystem::path old = std::filesystem::current_path();
+  std::filesystem::current_path(FixtureDir);
+  Cfg.DataPath = "";
+  Teams.TeamFileName[1] = "NOSUCH";
+  Sit.it = 1;
+  EXPECT_THROW(LoadTeam(), plat::EndOfInput);  // the alert waits for a key
+  std::filesystem::current_path(old);
+  EXPECT_TRUE(ScreenHas("Team Data-File: NOSUCH.DAT not found!"));
   EXPECT_TRUE(ScreenHas("Hit any key to Abort."));
   EXPECT_EQ(Teams.TeamLoadFailed, TrueVal);
   EXPECT_EQ(Teams.PlayerName[1][1], "");

@@ -280,8 +280,9 @@ void ReadPlayer(LoadContext& ctx, const std::string& line, int32_t lineNumber) {
   int32_t position = FieldInt(line, 7, 8);
   if (position < 1 || position > 10) {
     // The position code indexes the fielding tables: one outside 1-10 is refused here.
-    TeamFileAlert("Team Data-File: " + ctx.displayName + "|Line" + SignedNumber(lineNumber) +
-                  ": position code" + SignedNumber(position) + " is not 1 to 10.|" +
+    // The file's own name leads the alert: a long data folder would be cut at the box's edge.
+    TeamFileAlert("Team Data-File: " + Teams.TeamFileName[t] + ", line" + SignedNumber(lineNumber) +
+                  ":|position code" + SignedNumber(position) + " is not 1 to 10.|" +
                   "The player is loaded without a position.");
     position = 0;
   }

@@ -212,8 +212,8 @@ TEST(TeamFile, MissingFileAlertsAndFails) {
 
 TEST(TeamFile, BadPositionCodeNamesFileAndLine) {
   EXPECT_THROW(Load("BADLINES", 1), plat::EndOfInput);
-  EXPECT_TRUE(ScreenHas("BADLINES.DAT"));
-  EXPECT_TRUE(ScreenHas("Line 3: position code 0 is not 1 to 10."));
+  EXPECT_TRUE(ScreenHas("Team Data-File: BADLINES.DAT, line 3:"));
+  EXPECT_TRUE(ScreenHas("position code 0 is not 1 to 10."));
 }
 
 TEST(TeamFile, MalformedLinesLoadSafely) {

@@ -284,12 +284,10 @@ def make_team(rng, league, spec, year):
     platoon_slot = rng.choice([s for s, p in enumerate(order, 1) if p in (3, 7, 9)])
     for slot, pos in enumerate(order, 1):
         if pos == 1:
-            # The pitcher's turn in the order: the staff ace stands in until the game's starter
-            # is chosen.
-            name, p, hand, _ = pitchers[0]
-            bat = dict(ab=70, h=11, d=2, t=0, hr=0, bb=3, so=28)
-            line = write_batter(1, name, bat, hand.upper(), rng, slot, p["g"], 0, 1)
-            lines.append(line)
+            # The pitcher's turn in the order: a place holder that the game's starter takes. It
+            # names nobody of the staff, so no pitcher counts as a two-way player.
+            bat = dict(ab=0, h=0, d=0, t=0, hr=0, bb=0, so=0)
+            lines.append(write_batter(1, "Pitcher", bat, "R", rng, slot, 0, 0, 1))
             continue
         talent = talent_for(rng, pos, slot, True)
         pa = rng.randint(560, 690) if slot <= 6 else rng.randint(450, 580)

@@ -57,14 +57,7 @@ void MoreSimOptions(int32_t top, int32_t& count, FormArray<int32_t>& lengths, Fo
     if (form.FldLblRow[i] > 0) form.FldLblRow[i] += top;
     if (form.FldRow[i] > 0) form.FldRow[i] += top;
   }
-  lengths = form.FldLen;
-  inputRows = form.FldRow;
-  inputCols = form.FldCol;
-  types = form.FldType;
-  labels = form.FldLabel;
-  labelRows = form.FldLblRow;
-  labelCols = form.FldLblCol;
-  values = FormArray<std::string>{};
+  SpreadForm(form, lengths, inputRows, inputCols, types, labels, labelRows, labelCols, values);
   values[1] = twoTeam && Teams.League[1] != Teams.League[2] ? "H" : "";
   values[2] = values[3] = values[4] = "N";
   values[5] = "0";

@@ -74,14 +74,7 @@ void OptionsForm(int32_t& exitKey, int32_t& count, FormArray<int32_t>& lengths, 
                  FormArray<int32_t>& labelRows, FormArray<int32_t>& labelCols, FormArray<std::string>& values) {
   FormField form;
   count = LoadFormTable(GameOptionsForm, form);
-  lengths = form.FldLen;
-  inputRows = form.FldRow;
-  inputCols = form.FldCol;
-  types = form.FldType;
-  labels = form.FldLabel;
-  labelRows = form.FldLblRow;
-  labelCols = form.FldLblCol;
-  values = FormArray<std::string>{};
+  SpreadForm(form, lengths, inputRows, inputCols, types, labels, labelRows, labelCols, values);
   exitKey = 0;
   if (QuickPlayOn()) lengths[1] = -lengths[1];
   // Without a picture window (a plain 80 x 25 console) there is no background to change.

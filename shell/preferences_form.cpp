@@ -51,14 +51,7 @@ void HandlePrefs(int32_t& count, FormArray<int32_t>& lengths, FormArray<int32_t>
   QPrint(r + 11, c + 74, "+", Colors.AttrInput);
   FormField form;
   count = LoadFormTable(PreferencesForm, form);
-  lengths = form.FldLen;
-  inputRows = form.FldRow;
-  inputCols = form.FldCol;
-  types = form.FldType;
-  labels = form.FldLabel;
-  labelRows = form.FldLblRow;
-  labelCols = form.FldLblCol;
-  values = FormArray<std::string>{};
+  SpreadForm(form, lengths, inputRows, inputCols, types, labels, labelRows, labelCols, values);
   const bool parksKnown = plat::FileExists(plat::ResolvePath(StadiumFile));
   values[2] = values[3] = "N";
   values[6] = std::to_string(Disp.DelayLevel);

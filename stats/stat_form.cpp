@@ -257,14 +257,7 @@ void StatRecForm(int32_t& count, FormArray<int32_t>& lengths, FormArray<int32_t>
 
   FormField form;
   count = LoadFormTable(StatRecordingForm, form);
-  lengths = form.FldLen;
-  inputRows = form.FldRow;
-  inputCols = form.FldCol;
-  types = form.FldType;
-  labels = form.FldLabel;
-  labelRows = form.FldLblRow;
-  labelCols = form.FldLblCol;
-  values = FormArray<std::string>{};
+  SpreadForm(form, lengths, inputRows, inputCols, types, labels, labelRows, labelCols, values);
   values[3] = Cfg.StatSetName;
   values[5] = Cfg.LineScoreName;
   values[7] = Cfg.BoxScoreName;

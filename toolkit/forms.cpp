@@ -102,6 +102,19 @@ int32_t LoadFormTable(FormTable table, FormField& form) {
   return count;
 }
 
+void SpreadForm(const FormField& form, FormArray<int32_t>& lengths, FormArray<int32_t>& inputRows,
+                FormArray<int32_t>& inputCols, FormArray<std::string>& types, FormArray<std::string>& labels,
+                FormArray<int32_t>& labelRows, FormArray<int32_t>& labelCols, FormArray<std::string>& values) {
+  lengths = form.FldLen;
+  inputRows = form.FldRow;
+  inputCols = form.FldCol;
+  types = form.FldType;
+  labels = form.FldLabel;
+  labelRows = form.FldLblRow;
+  labelCols = form.FldLblCol;
+  values = FormArray<std::string>{};
+}
+
 int32_t IsNumeric(const std::string& text, int32_t allowBlank, int32_t allowPoint) {
   for (char c : text) {
     bool ok = (c >= '0' && c <= '9') || (c == ' ' && allowBlank != FalseVal) ||

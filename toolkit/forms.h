@@ -36,6 +36,11 @@ extern int32_t FormClickMode;
 // Fills the form's arrays from its template, shifting rows and columns above 0 by the screen
 // origin; values are left empty. Returns the number of entries (cut at FormFieldCap).
 int32_t LoadFormTable(FormTable table, FormField& form);
+// Hands a loaded form to a caller's separate field arrays (the shape ScreenForm takes), with
+// the values emptied.
+void SpreadForm(const FormField& form, FormArray<int32_t>& lengths, FormArray<int32_t>& inputRows,
+                FormArray<int32_t>& inputCols, FormArray<std::string>& types, FormArray<std::string>& labels,
+                FormArray<int32_t>& labelRows, FormArray<int32_t>& labelCols, FormArray<std::string>& values);
 
 std::string InputField(int32_t formMode, int32_t cancelKey, int32_t exitKey2, int32_t exitKey1,
                        int32_t& lastKey, int32_t fg, int32_t bg, int32_t row, int32_t col,

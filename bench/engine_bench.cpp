@@ -21,7 +21,7 @@
 #include "common/tallies.h"
 #include "common/team_tables.h"
 #include "game/driver.h"
-#include "game/tallies.h"
+#include "model/tallies.h"
 #include "managers/lineups.h"
 #include "platform/files.h"
 #include "platform/platform.h"

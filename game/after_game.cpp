@@ -15,17 +15,15 @@
 #include "common/team_tables.h"
 #include "common/truth.h"
 #include "game/driver_steps.h"
-#include "game/messages.h"
-#include "game/ratings.h"
-#include "game/tallies.h"
+#include "game/play_by_play.h"
+#include "model/messages.h"
+#include "model/ratings.h"
+#include "model/tallies.h"
 #include "managers/lineups.h"
 #include "platform/console.h"
 #include "platform/input.h"
 #include "platform/platform.h"
-#include "shell/documentation.h"
-#include "shell/game_setup.h"
-#include "shell/quit.h"
-#include "shell/two_team_form.h"
+#include "game/shell_host.h"
 #include "stats/box_score.h"
 #include "stats/score_card.h"
 #include "stats/standings.h"
@@ -120,7 +118,7 @@ bool AfterGameReport(int32_t key) {
       return true;
     case 'D':
       PushScreen();
-      SpawnDoc();
+      Shell().SpawnDoc();
       PopScreen();
       return true;
     default: return false;
@@ -134,16 +132,15 @@ namespace {
 bool PlayAgainQuestion(AfterGame& next) {
   if (Sit.GameLogOpen != FalseVal) Sit.GameLogOpen = FalseVal;
   PushScreen();
-  int32_t exitKey = 0, count = 0;
-  FormArray<int32_t> lengths{}, inputRows{}, inputCols{}, labelRows{}, labelCols{};
-  FormArray<std::string> types{}, labels{}, values{};
-  SameTeams(exitKey, count, lengths, inputRows, inputCols, types, labels, labelRows, labelCols, values);
+  int32_t exitKey = 0;
+  std::string answer;
+  Shell().SameTeams(exitKey, answer);
   if (exitKey == KeyF3) {
     PopScreen();
     return false;
   }
-  if (values[1] != "Y") {
-    ResetSession();
+  if (answer != "Y") {
+    Shell().ResetSession();
     PopScreen();
     next = AfterGame::MainMenu;
     return true;
@@ -160,7 +157,7 @@ bool PlayAgainQuestion(AfterGame& next) {
     WinGfxMode0();
   }
   con::CopyPage(1, 2);
-  PreGame();
+  Shell().PreGame();
   next = AfterGame::SameTeamsAgain;
   return true;
 }
@@ -179,7 +176,7 @@ AfterGame ContinueRun() {
   if (YesNo(Colors.InputFg, Colors.InputBg, Colors.WindowFg, Colors.WindowBg, "Y") == "N") {
     Sched.RepeatGame += 1;
     Sched.GamesPlayed += 1;
-    ResetSession();
+    Shell().ResetSession();
     return AfterGame::MainMenu;
   }
   Sit.StopRequested = FalseVal;
@@ -412,7 +409,7 @@ AfterGame EndOfRun() {
     if (key == NoKeyAtAll) return AfterGame::MainMenu;
     if (AfterGameReport(key)) continue;
     if (key == 'N' || key == KeyEsc || key == ' ') {
-      ResetSession();
+      Shell().ResetSession();
       return AfterGame::MainMenu;
     }
     if (key == 'Q') return AfterGame::Quit;

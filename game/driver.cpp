@@ -14,11 +14,12 @@
 #include "common/team_tables.h"
 #include "common/truth.h"
 #include "game/driver_steps.h"
-#include "game/messages.h"
+#include "game/shell_host.h"
+#include "game/play_by_play.h"
+#include "model/messages.h"
 #include "game/resolver.h"
 #include "game/screen_panels.h"
-#include "game/tallies.h"
-#include "shell/managed_teams.h"
+#include "model/tallies.h"
 #include "stats/end_of_game_stats.h"
 #include "stats/stat_set.h"
 #include "platform/console.h"
@@ -95,7 +96,7 @@ GameStep PreGameSetup() {
     Disp.SoundEffects = false;
     Disp.DelayLevel = Cfg.SimDelay;
     for (int32_t team = 1; team <= 2; ++team) {
-      if (IsManagedTeam(Teams.TeamFileName[team]) == FalseVal) continue;
+      if (Shell().IsManagedTeam(Teams.TeamFileName[team]) == FalseVal) continue;
       Sit.AutoManager[team] = FalseVal;
       Disp.DelayLevel = Cfg.MModeDelay;
       Disp.SoundEffects = Cfg.MModeSound != "N";

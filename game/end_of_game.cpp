@@ -14,7 +14,7 @@
 #include "common/team_tables.h"
 #include "common/truth.h"
 #include "game/driver_steps.h"
-#include "game/tallies.h"
+#include "model/tallies.h"
 #include "managers/lineups.h"
 #include "managers/pitching_changes.h"
 #include "platform/files.h"

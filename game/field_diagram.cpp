@@ -15,7 +15,7 @@
 #include "common/team_tables.h"
 #include "common/truth.h"
 #include "game/ballparks.h"
-#include "game/model.h"
+#include "model/model.h"
 #include "platform/gfx.h"
 #include "toolkit/format.h"
 #include "toolkit/picture.h"

@@ -14,14 +14,13 @@
 #include "common/settings.h"
 #include "common/truth.h"
 #include "game/driver_steps.h"
+#include "game/shell_host.h"
 #include "game/field_diagram.h"
 #include "game/lineup_panels.h"
 #include "common/team_tables.h"
 #include "platform/console.h"
 #include "platform/input.h"
 #include "platform/platform.h"
-#include "shell/options_form.h"
-#include "shell/quit.h"
 #include "stats/box_score.h"
 #include "stats/score_card.h"
 #include "stats/standings.h"
@@ -44,12 +43,12 @@ void RunOptionsForm(const std::string& footer, bool holeWanted) {
   PushScreen();
   int32_t exitKey = 0, count = 0;
   FormField& f = Form;
-  OptionsForm(exitKey, count, f.FldLen, f.FldRow, f.FldCol, f.FldType, f.FldLabel, f.FldLblRow, f.FldLblCol,
-              f.FldValue);
+  Shell().OptionsForm(exitKey, count, f.FldLen, f.FldRow, f.FldCol, f.FldType, f.FldLabel, f.FldLblRow, f.FldLblCol,
+                      f.FldValue);
   const int32_t r = Geo.OriginRow, c = Geo.OriginCol;
   if (holeWanted) WinHole(30, r + 7, c + 22, r + 8 + count, c + 54);
   DispWindow(r + 7, c + 22, r + 8 + count, c + 54, Colors.AttrWindow, "Options", footer, 0, 0, 1);
-  OptionsScreen(count, f.FldLen, f.FldRow, f.FldCol, f.FldType, f.FldLabel, f.FldLblRow, f.FldLblCol, f.FldValue);
+  Shell().OptionsScreen(count, f.FldLen, f.FldRow, f.FldCol, f.FldType, f.FldLabel, f.FldLblRow, f.FldLblCol, f.FldValue);
   PopScreen();
   if (holeWanted) {
     WinHoleFill(30);
@@ -160,7 +159,7 @@ PassStep ComputerKeyCommands() {
       if (Cfg.NoOptions != "Y") {
         // QuitGame leaves the game itself when the user carries the quit through; otherwise
         // the pass starts again at the batter's introduction.
-        QuitGame();
+        Shell().QuitGame();
         next = PassStep::Introduction;
       }
       break;
@@ -345,7 +344,7 @@ PassStep StrategyMenus() {
       continue;
     }
     if (key == 'Q' && Cfg.NoOptions != "Y") {
-      QuitGame();
+      Shell().QuitGame();
       // The user did not carry the quit through: the pass starts again.
       next = PassStep::Introduction;
       break;

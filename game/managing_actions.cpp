@@ -13,18 +13,19 @@
 #include "common/team_tables.h"
 #include "common/truth.h"
 #include "game/driver_steps.h"
+#include "game/shell_host.h"
 #include "game/field_diagram.h"
 #include "game/lineup_panels.h"
-#include "game/messages.h"
-#include "game/ratings.h"
-#include "game/tallies.h"
+#include "game/play_by_play.h"
+#include "model/messages.h"
+#include "model/ratings.h"
+#include "model/tallies.h"
 #include "managers/double_switch.h"
 #include "managers/manage.h"
 #include "managers/pinch_hitters.h"
 #include "managers/pinch_runners.h"
 #include "managers/pitching_changes.h"
 #include "platform/platform.h"
-#include "shell/documentation.h"
 #include "stats/box_score.h"
 #include "stats/score_card.h"
 #include "toolkit/picture.h"
@@ -39,7 +40,7 @@ bool Shown() { return Geo.GfxOn && Disp.DisplayOn; }
 void ShowDocumentation() {
   PushScreen();
   if (Shown()) WinGfxMode0();
-  SpawnDoc();
+  Shell().SpawnDoc();
   if (Shown()) WinGfxMode5();
   PopScreen();
 }

@@ -11,9 +11,9 @@
 #include "common/tallies.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
-#include "game/messages.h"
-#include "game/model.h"
-#include "game/ratings.h"
+#include "model/messages.h"
+#include "model/model.h"
+#include "model/ratings.h"
 #include "game/runners.h"
 
 void OutfieldError(const int32_t& position) {

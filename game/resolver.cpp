@@ -17,10 +17,10 @@
 #include "common/team_tables.h"
 #include "common/truth.h"
 #include "game/extra_bases.h"
-#include "game/messages.h"
-#include "game/model.h"
+#include "model/messages.h"
+#include "model/model.h"
 #include "game/outs_fly_balls.h"
-#include "game/ratings.h"
+#include "model/ratings.h"
 #include "game/singles.h"
 
 namespace {

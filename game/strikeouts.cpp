@@ -12,9 +12,9 @@
 #include "common/tallies.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
-#include "game/messages.h"
-#include "game/model.h"
-#include "game/ratings.h"
+#include "model/messages.h"
+#include "model/model.h"
+#include "model/ratings.h"
 #include "toolkit/format.h"
 #include "toolkit/sounds.h"
 

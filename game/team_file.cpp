@@ -17,7 +17,7 @@
 #include "common/tallies.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
-#include "game/model.h"
+#include "model/model.h"
 #include "platform/files.h"
 #include "toolkit/format.h"
 #include "toolkit/windows.h"

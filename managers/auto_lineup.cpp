@@ -11,7 +11,7 @@
 #include "common/tallies.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
-#include "game/model.h"
+#include "model/model.h"
 #include "toolkit/windows.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "common/settings.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
-#include "game/model.h"
+#include "model/model.h"
 #include "platform/input.h"
 #include "toolkit/screen.h"
 

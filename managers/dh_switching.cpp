@@ -6,7 +6,7 @@
 
 #include "common/team_tables.h"
 #include "common/truth.h"
-#include "game/model.h"
+#include "model/model.h"
 #include "managers/pitching_changes.h"
 #include "toolkit/windows.h"
 

@@ -11,8 +11,8 @@
 #include "common/tallies.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
-#include "game/model.h"
-#include "game/tallies.h"
+#include "model/model.h"
+#include "model/tallies.h"
 #include "managers/batter_ratings.h"
 #include "toolkit/windows.h"
 

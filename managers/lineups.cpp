@@ -6,8 +6,8 @@
 #include "common/tallies.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
-#include "game/model.h"
-#include "game/tallies.h"
+#include "model/model.h"
+#include "model/tallies.h"
 
 namespace {
 

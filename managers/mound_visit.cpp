@@ -14,7 +14,7 @@
 #include "common/tallies.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
-#include "game/ratings.h"
+#include "model/ratings.h"
 #include "managers/pitching_changes.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "common/tallies.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
-#include "game/ratings.h"
+#include "model/ratings.h"
 #include "platform/platform.h"
 #include "toolkit/windows.h"
 

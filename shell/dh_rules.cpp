@@ -9,7 +9,7 @@
 #include "common/settings.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
-#include "game/model.h"
+#include "model/model.h"
 #include "managers/pitching_changes.h"
 #include "platform/console.h"
 #include "platform/input.h"

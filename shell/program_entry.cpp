@@ -24,6 +24,7 @@
 #include "shell/main_menu.h"
 #include "shell/quit.h"
 #include "shell/series.h"
+#include "shell/shell_services.h"
 #include "shell/startup.h"
 #include "shell/team_picker.h"
 #include "shell/text_util.h"
@@ -206,6 +207,7 @@ int RunSteps(ShellStep first) {
 int WINMAIN(const std::string& commandLine) {
   // 1. Every shared table with its fixed ranges.
   ResetSharedState();
+  InstallShellServices();
   Flow.CommandLine = commandLine;
 
   // 2-3. The console: the terminal when there is one, else the headless console fed from

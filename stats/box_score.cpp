@@ -15,7 +15,7 @@
 #include "common/settings.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
-#include "game/model.h"
+#include "model/model.h"
 #include "platform/files.h"
 #include "stats/line_score.h"
 #include "toolkit/format.h"

@@ -10,7 +10,7 @@
 #include "common/settings.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
-#include "game/model.h"
+#include "model/model.h"
 #include "common/truth.h"
 #include "stats/box_score.h"
 #include "toolkit/format.h"

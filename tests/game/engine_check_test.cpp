@@ -23,7 +23,7 @@
 #include "common/team_tables.h"
 #include "common/truth.h"
 #include "game/driver.h"
-#include "game/tallies.h"
+#include "model/tallies.h"
 #include "managers/lineups.h"
 #include "platform/files.h"
 #include "shell/config_file.h"

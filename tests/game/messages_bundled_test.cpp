@@ -17,7 +17,7 @@
 #include "common/messages.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
-#include "game/messages.h"
+#include "model/messages.h"
 #include "messages_support.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "common/game_state.h"
 #include "common/messages.h"
 #include "common/truth.h"
-#include "game/messages.h"
+#include "model/messages.h"
 #include "messages_support.h"
 #include "platform/platform.h"
 

@@ -9,7 +9,8 @@
 #include "common/game_state.h"
 #include "common/tallies.h"
 #include "common/truth.h"
-#include "game/messages.h"
+#include "game/play_by_play.h"
+#include "model/messages.h"
 #include "messages_support.h"
 #include "platform/platform.h"
 

@@ -9,7 +9,7 @@
 #include "common/tallies.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
-#include "game/model.h"
+#include "model/model.h"
 #include "game/team_file.h"
 #include "platform/input.h"
 #include "platform/platform.h"

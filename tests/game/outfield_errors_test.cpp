@@ -5,7 +5,7 @@
 
 #include "common/random.h"
 #include "game/outfield_errors.h"
-#include "game/ratings.h"
+#include "model/ratings.h"
 #include "singles_fixture.h"
 
 using namespace singles_test;

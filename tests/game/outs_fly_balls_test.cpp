@@ -14,9 +14,9 @@
 #include "common/state.h"
 #include "common/tallies.h"
 #include "game/ground_balls_setup.h"
-#include "game/model.h"
+#include "model/model.h"
 #include "game/outs_fly_balls.h"
-#include "game/ratings.h"
+#include "model/ratings.h"
 #include "platform/input.h"
 #include "platform/platform.h"
 

@@ -8,7 +8,7 @@
 #include "common/random.h"
 #include "common/state.h"
 #include "common/display.h"
-#include "game/messages.h"
+#include "model/messages.h"
 #include "game/resolver.h"
 #include "resolver_support.h"
 

@@ -6,7 +6,7 @@
 
 #include "common/numeric.h"
 #include "common/random.h"
-#include "game/ratings.h"
+#include "model/ratings.h"
 #include "resolver_support.h"
 
 using namespace resolver_test;

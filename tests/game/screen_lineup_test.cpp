@@ -7,7 +7,7 @@
 #include "common/display.h"
 #include "common/game_state.h"
 #include "common/tallies.h"
-#include "game/ratings.h"
+#include "model/ratings.h"
 #include "game/screen_panels.h"
 #include "platform/console.h"
 #include "platform/platform.h"

@@ -10,7 +10,7 @@
 #include "common/team_tables.h"
 #include "common/truth.h"
 #include "game/screen_panels.h"
-#include "game/tallies.h"
+#include "model/tallies.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "common/tallies.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
-#include "game/tallies.h"
+#include "model/tallies.h"
 #include "managers/double_switch.h"
 #include "managers_support.h"
 

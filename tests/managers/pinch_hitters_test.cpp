@@ -14,7 +14,7 @@
 #include "common/tallies.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
-#include "game/tallies.h"
+#include "model/tallies.h"
 #include "managers/manage.h"
 #include "managers/pinch_hitters.h"
 #include "managers/pinch_runners.h"

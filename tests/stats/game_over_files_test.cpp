@@ -10,7 +10,7 @@
 #include "common/season_records.h"
 #include "common/settings.h"
 #include "game/driver_steps.h"
-#include "game/tallies.h"
+#include "model/tallies.h"
 #include "platform/platform.h"
 #include "toolkit/screen.h"
 #include "stats_fixture.h"

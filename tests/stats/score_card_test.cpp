@@ -10,7 +10,7 @@
 #include "common/tallies.h"
 #include "common/team_tables.h"
 #include "common/settings.h"
-#include "game/tallies.h"
+#include "model/tallies.h"
 #include "platform/platform.h"
 #include "stats/score_card.h"
 #include "stats_fixture.h"

@@ -12,7 +12,7 @@
 #include "common/tallies.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
-#include "game/tallies.h"
+#include "model/tallies.h"
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/platform.h"

@@ -1,7 +1,7 @@
 // Game-model helpers over the team tables and the game situation: the exchange and copy of
 // roster slots on which every lineup change rests, name look-ups, short display names,
 // position tests, the count of runners, the fielder at a position and the anthem test.
-#include "game/model.h"
+#include "model/model.h"
 
 #include <algorithm>
 #include <cctype>

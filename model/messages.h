@@ -1,6 +1,6 @@
 // Play-by-play lines: loading the message catalogue, looking a key up and filling in the
-// players' names, collecting the comment lines of a play, and showing them in the play-by-play
-// panel with the outside announcer. The catalogue itself lives in common/messages.h.
+// players' names, collecting the comment lines of a play, and the announcer's text. The
+// catalogue itself lives in common/messages.h; the game's panel shows the lines.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -30,12 +30,11 @@ void MsgLine(const std::string& cCode, const std::string& pCode, const std::stri
 void AddComment(int32_t team, std::string& text);
 void AddComment(int32_t team, const std::string& text);
 
-// Shows the comment lines of the play in the play-by-play panel, three at a time, paced by the
-// delay level; starts the announcer for each line when the spoken play-by-play is on.
-void PrintPBP(bool pause, bool flash);
-
 // The announcer program found in the current folder ("" when there is none).
 std::string AnnouncerProgram();
 // The text handed to the announcer for one panel line: the padding and a final "..." dropped,
 // "-" spoken as a pause, "0 for " read as "oh for "; spokenLength is what the wait is measured by.
 std::string AnnouncerText(const std::string& line, int32_t& spokenLength);
+
+// Quick play: no delay and the computer managing both sides, so no text is shown.
+bool QuickPlay();

@@ -1,7 +1,7 @@
 // The per-game tallies' small operations: creating the tables for a game, the ball count, the
 // play log (the score card's source), the batting slots' substitution histories, crediting a
 // hit and taking back the at-bat of a pass that did not complete the plate appearance.
-#include "game/tallies.h"
+#include "model/tallies.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Player ratings (see ratings.h): pure figures from the team tables, except ArmFactor, which
 // rolls the new pitcher's day. Single precision throughout, as the game computes them; every
 // "round" is half to even.
-#include "game/ratings.h"
+#include "model/ratings.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -13,7 +13,7 @@
 #include "common/tallies.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
-#include "game/model.h"
+#include "model/model.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Play-by-play lines: the catalogue loader (code lists expanded into keyed records, variants
-// numbered after the sort), the key look-up that draws a variant and fills in the names, the
-// comment lines of the current play with the pronoun turns of a women's team, and the
-// play-by-play panel that shows them at the game's pace and hands them to the announcer.
-#include "game/messages.h"
+// numbered after the sort), the key look-up that draws a variant and fills in the names, and
+// the comment lines of the current play with the pronoun turns of a women's team. The game's
+// play-by-play panel (game/play_by_play.cpp) shows them.
+#include "model/messages.h"
 
 #include <algorithm>
 #include <array>
@@ -15,7 +15,6 @@
 #include "common/tallies.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
-#include "game/screen_panels.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/input.h"
@@ -30,8 +29,6 @@ constexpr int32_t MaxCodes = 10;      // codes a C, P or S list holds
 constexpr int32_t MaxDCodes = 20;     // codes the D list holds
 constexpr size_t TextFirstCol = 7;    // a message line's text runs from column 7 ...
 constexpr size_t TextLastCol = 77;    // ... to column 77 (71 characters)
-constexpr int32_t PanelRow = 2;       // the play-by-play panel: rows 2-4 from column 44
-constexpr int32_t PanelCol = 44;
 constexpr size_t CommentWidth = 50;
 
 // Pronouns turned for a women's team, applied in this order to every occurrence.
@@ -91,9 +88,13 @@ std::string MessageKeyOf(const std::string& c, const std::string& p, const std::
          PadZero(d, 2);
 }
 
+}  // namespace
+
 bool QuickPlay() {
   return Disp.DelayLevel == 0 && Sit.AutoManager[1] != FalseVal && Sit.AutoManager[2] != FalseVal;
 }
+
+namespace {
 
 bool ValidPlayer(int32_t slot, int32_t team) {
   return slot >= 1 && slot <= MaxPlayerSlot && team >= 1 && team <= 2;
@@ -309,45 +310,4 @@ std::string AnnouncerText(const std::string& line, int32_t& spokenLength) {
   std::replace(s.begin(), s.end(), '-', ' ');
   ReplaceAll(s, "0 for ", "oh for ");
   return s;
-}
-
-void PrintPBP(bool pause, bool flash) {
-  const int32_t width = std::max(Geo.OriginCol + 36, 0);
-  const std::string blanks(static_cast<size_t>(width), ' ');
-  if (QuickPlay()) {
-    QPrint(PanelRow, PanelCol, blanks, Colors.AttrPlain);
-    QPrint(PanelRow + 1, PanelCol, " Quick Play Mode                      ", Colors.AttrPlain);
-    QPrint(PanelRow + 2, PanelCol, blanks, Colors.AttrPlain);
-    return;
-  }
-  if (Sit.Inning >= Cfg.RegulationInnings && Sit.it == 2 && Tally.Runs[1] < Tally.Runs[2]) {
-    if (Sit.HomeRunHit != FalseVal) AddComment(2, std::string("Gone!"));
-    AddComment(2, std::string("Game over!"));
-  }
-  const std::string announcer = AnnouncerProgram();
-  int32_t row = PanelRow;
-  const int32_t lines = std::min(Sit.CommentCount, MaxCommentLines);
-  for (int32_t k = 1; k <= lines; ++k) {
-    if (k % 3 == 1) {
-      for (int32_t r = PanelRow; r < PanelRow + 3; ++r) QPrint(r, PanelCol, blanks, Colors.AttrPlain);
-      row = PanelRow;
-    }
-    const std::string line = Sit.CommentLines[k].substr(0, static_cast<size_t>(width));
-    QPrint(row++, PanelCol, line, Colors.AttrPlain);
-    if (Disp.SoundEffects && Disp.SpokenPBP && !announcer.empty()) {
-      int32_t spoken = 0;
-      const std::string said = AnnouncerText(line, spoken);
-      // The line goes to the announcer as one argument: it is data, never a command.
-      plat::StartDetached({announcer, said});
-      plat::SleepMs(30 * spoken);
-    }
-    if (k < lines && pause) {
-      if (k == 1 && flash) {
-        if (Sit.MisplayPos != 0) Sit.WhoAtPos = Sit.MisplayPos;
-        if (Sit.WhoAtPos >= 1 && Sit.WhoAtPos <= 9) FlashFielder(Sit.WhoAtPos);
-      }
-      plat::SleepMs(200 * Disp.DelayLevel);
-      if (k == 3 || k == 6) plat::SleepMs(175 * Disp.DelayLevel);
-    }
-  }
 }

@@ -1,0 +1,47 @@
+// The shell's services for the game driver: each one forwards to the shell routine of the
+// same name, so the game reaches the screens above it without including them.
+#include "shell/shell_services.h"
+
+#include "game/shell_host.h"
+#include "shell/documentation.h"
+#include "shell/game_setup.h"
+#include "shell/managed_teams.h"
+#include "shell/options_form.h"
+#include "shell/quit.h"
+#include "shell/two_team_form.h"
+
+namespace {
+
+class ShellServices final : public ShellHost {
+ public:
+  int32_t IsManagedTeam(const std::string& fileName) override { return ::IsManagedTeam(fileName); }
+  void OptionsForm(int32_t& exitKey, int32_t& count, FormArray<int32_t>& lengths, FormArray<int32_t>& inputRows,
+                   FormArray<int32_t>& inputCols, FormArray<std::string>& types, FormArray<std::string>& labels,
+                   FormArray<int32_t>& labelRows, FormArray<int32_t>& labelCols,
+                   FormArray<std::string>& values) override {
+    ::OptionsForm(exitKey, count, lengths, inputRows, inputCols, types, labels, labelRows, labelCols, values);
+  }
+  void OptionsScreen(int32_t count, FormArray<int32_t>& lengths, FormArray<int32_t>& inputRows,
+                     FormArray<int32_t>& inputCols, FormArray<std::string>& types, FormArray<std::string>& labels,
+                     FormArray<int32_t>& labelRows, FormArray<int32_t>& labelCols,
+                     FormArray<std::string>& values) override {
+    ::OptionsScreen(count, lengths, inputRows, inputCols, types, labels, labelRows, labelCols, values);
+  }
+  void QuitGame() override { ::QuitGame(); }
+  void ResetSession() override { ::ResetSession(); }
+  void SameTeams(int32_t& exitKey, std::string& answer) override {
+    int32_t count = 0;
+    FormArray<int32_t> lengths{}, inputRows{}, inputCols{}, labelRows{}, labelCols{};
+    FormArray<std::string> types{}, labels{}, values{};
+    ::SameTeams(exitKey, count, lengths, inputRows, inputCols, types, labels, labelRows, labelCols, values);
+    answer = values[1];
+  }
+  void PreGame() override { ::PreGame(); }
+  void SpawnDoc() override { ::SpawnDoc(); }
+};
+
+ShellServices services;
+
+}  // namespace
+
+void InstallShellServices() { InstallShellHost(&services); }

@@ -9,6 +9,10 @@
 #include "platform/input.h"
 #include "platform/key_decoder.h"
 
+namespace plat {
+struct Frame;
+}
+
 namespace plat::detail {
 
 enum class Mode { Headless, Terminal };
@@ -55,8 +59,16 @@ int SpawnAndWait(const std::vector<std::string>& argv);
 // executable), empty when there is none.
 std::string FindProgram(const std::string& name);
 
-// Resets the recording state of the picture window (gfx.cpp).
+// Resets the recording state and the picture protocol of the picture window (gfx.cpp).
 void ResetGfx();
+// The picture protocol (gfx.cpp): marks the cells of a frame where the picture shows through
+// (inside the picture's rectangle, outside every open text hole; none while it is hidden), and
+// the bytes that bring the terminal's picture up to date once a frame's cells are sent
+// (screenCleared: the frame repainted everything, which takes the picture off the screen).
+void MaskPictureCells(Frame& frame);
+std::string PictureBytes(bool screenCleared);
+bool PictureProtocolOn();
+uint64_t PictureGeneration();
 // Stops a playing MIDI child (sound.cpp); safe in a signal handler when fromSignal is set.
 void StopMidiChild(bool fromSignal);
 

@@ -17,6 +17,8 @@ constexpr int kScanEnd = 79, kScanDown = 80, kScanPgDn = 81, kScanIns = 82, kSca
 constexpr int kScanShiftTab = 15;
 // Longest escape sequence worth waiting for; anything longer is line noise.
 constexpr size_t kMaxSequence = 32;
+// Longest answer of the terminal to a graphics command worth waiting for.
+constexpr size_t kMaxReply = 4096;
 
 KeyEvent Plain(int ch) {
   KeyEvent ev;
@@ -156,6 +158,7 @@ KeyDecoder::Parse KeyDecoder::ParseEscape(bool final, KeyEvent& ev, size_t& used
     }
     return Parse::Done;
   }
+  if (intro == '_') return ParseReply(final, used);
   if (intro != '[') {
     // ESC before an ordinary byte: Esc pressed, then that key.
     used = 1;
@@ -195,7 +198,13 @@ KeyDecoder::Parse KeyDecoder::ParseEscape(bool final, KeyEvent& ev, size_t& used
   }
   char f = buf_[i];
   used = i + 1;
-  if (privateMarker) return Parse::Done;  // a well-formed sequence that is no key: dropped
+  if (privateMarker) {
+    // A well-formed sequence that is no key is dropped; the device attributes answer ends the
+    // start-up question whether the terminal shows pictures.
+    if (f == 'c' && !params.empty() && params[0] == '?' && graphicsAnswer_ < 0)
+      graphicsAnswer_ = graphicsReply_ ? 1 : 0;
+    return Parse::Done;
+  }
   if (f == 'M' && params.empty() && !sgrMouse) {
     // A terminal without SGR reports sends the older form: three bytes of button, column and
     // row, each offset by 32. Read as a mouse event so they never turn into typed keys.
@@ -242,6 +251,22 @@ KeyDecoder::Parse KeyDecoder::ParseEscape(bool final, KeyEvent& ev, size_t& used
     ev = *k;
     produced = true;
   }
+  return Parse::Done;
+}
+
+KeyDecoder::Parse KeyDecoder::ParseReply(bool final, size_t& used) {
+  // An application programming command, ESC _ ... ESC \ (or BEL): the terminal's answer to a
+  // graphics command. Never a key; an unended one is dropped once it is plainly too long or no
+  // more bytes come.
+  for (size_t i = 2; i < buf_.size(); ++i) {
+    const bool bel = buf_[i] == '\x07';
+    if (!bel && !(buf_[i] == 0x1B && i + 1 < buf_.size() && buf_[i + 1] == '\\')) continue;
+    if (buf_[2] == 'G') graphicsReply_ = true;
+    used = bel ? i + 1 : i + 2;
+    return Parse::Done;
+  }
+  if (!final && buf_.size() < kMaxReply) return Parse::NeedMore;
+  used = buf_.size();
   return Parse::Done;
 }
 

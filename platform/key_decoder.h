@@ -28,6 +28,9 @@ class KeyDecoder {
   int MsUntilTimeout(uint64_t nowMs) const;
   bool HasPendingBytes() const { return !buf_.empty(); }
   void SetReportReleases(bool on) { reportReleases_ = on; }
+  // The answer to the start-up question whether the terminal shows pictures: -1 while the
+  // device attributes have not come back, 1 when a graphics answer came before them, else 0.
+  int GraphicsAnswer() const { return graphicsAnswer_; }
   void Reset();
 
  private:
@@ -35,6 +38,7 @@ class KeyDecoder {
   Parse ParseOne(bool final, KeyEvent& ev, size_t& used, bool& produced);
   Parse ParseEscape(bool final, KeyEvent& ev, size_t& used, bool& produced);
   Parse ParseUtf8(bool final, KeyEvent& ev, size_t& used, bool& produced);
+  Parse ParseReply(bool final, size_t& used);
   bool MouseEvent(int code, int col, int row, bool press, KeyEvent& ev);
 
   std::string buf_;
@@ -42,6 +46,8 @@ class KeyDecoder {
   bool finished_ = false;
   bool lastWasCR_ = false;
   bool reportReleases_ = false;
+  bool graphicsReply_ = false;
+  int graphicsAnswer_ = -1;
   // The last press, for double clicks.
   int lastPressButton_ = 0, lastPressRow_ = 0, lastPressCol_ = 0;
   uint64_t lastPressMs_ = 0;

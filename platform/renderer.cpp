@@ -15,6 +15,9 @@ std::string MoveTo(int row, int col) {
   return "\x1b[" + std::to_string(row) + ";" + std::to_string(col) + "H";
 }
 
+// The terminal's own colours, under which the picture window shows.
+constexpr int kDefaultColours = -2;
+
 std::string CursorShape(int size) { return size >= 75 ? "\x1b[2 q" : "\x1b[4 q"; }
 
 }  // namespace
@@ -51,21 +54,30 @@ std::string RenderDiff(const Frame& prev, const Frame& cur, bool utf8) {
       size_t i = static_cast<size_t>((r - 1) * cur.cols + (c - 1));
       if (i >= cur.cells.size()) break;
       const con::Cell& cell = cur.cells[i];
-      if (!full && prev.cells[i] == cell) continue;
+      const bool clear = i < cur.through.size() && cur.through[i] != 0;
+      const bool wasClear = i < prev.through.size() && prev.through[i] != 0;
+      if (!full && prev.cells[i] == cell && clear == wasClear) continue;
+      if (!full && clear && wasClear) continue;  // still see-through: nothing to send
       if (!cellsChanged) {
         cellsChanged = true;
         out += "\x1b[?25l";  // no cursor flicker while drawing
         if (full) out += "\x1b[0m\x1b[2J";
       }
+      // A cleared screen already shows the terminal's blank, see-through cells.
+      if (full && clear) continue;
       if (termRow != r || termCol != c) out += MoveTo(r, c);
-      if (termAttr != cell.attr) {
-        out += AttrSgr(cell.attr);
-        termAttr = cell.attr;
-      }
-      if (utf8) {
-        out += GlyphUtf8(cell.ch);
+      if (clear) {
+        if (termAttr != kDefaultColours) out += "\x1b[0m";
+        termAttr = kDefaultColours;
+        out.push_back(' ');
       } else {
-        out.push_back(GlyphAscii(cell.ch));
+        if (termAttr != cell.attr) out += AttrSgr(cell.attr);
+        termAttr = cell.attr;
+        if (utf8) {
+          out += GlyphUtf8(cell.ch);
+        } else {
+          out.push_back(GlyphAscii(cell.ch));
+        }
       }
       termRow = r;
       // With autowrap off the cursor stays on the last column after drawing there.

@@ -14,6 +14,7 @@
 
 #include "platform/backend.h"
 #include "platform/console.h"
+#include "platform/gfx.h"
 #include "platform/glyphs.h"
 #include "platform/platform.h"
 #include "platform/renderer.h"
@@ -31,9 +32,11 @@ constexpr char kLeaveSeq[] = "\x1b[?1006l\x1b[?1000l\x1b[0m\x1b[0 q\x1b[?25h\x1b
 termios savedTermios;
 volatile sig_atomic_t terminalActive = 0;  // raw mode and alternate screen are on
 volatile sig_atomic_t windowChanged = 0;
+volatile sig_atomic_t pictureShown = 0;  // the terminal may hold our picture
 bool utf8Out = true;
 Frame lastFrame;
 uint64_t lastGeneration = 0;
+uint64_t lastPictureGeneration = 0;
 std::string lastTitle;
 bool handlersInstalled = false;
 
@@ -54,9 +57,13 @@ void WriteAll(const char* data, size_t len) {
 }
 
 // Async-signal-safe part of the restore: the escape sequence and the saved terminal modes.
+// Frees the picture the terminal holds.
+constexpr char kPictureGone[] = "\x1b_Ga=d,d=A,q=2\x1b\\";
+
 void RestoreModes() {
   if (!terminalActive) return;
   terminalActive = 0;
+  if (pictureShown) WriteAll(kPictureGone, sizeof kPictureGone - 1);
   WriteAll(kLeaveSeq, sizeof kLeaveSeq - 1);
   tcsetattr(STDIN_FILENO, TCSANOW, &savedTermios);
 }
@@ -136,6 +143,38 @@ std::string TitleSequence(const std::string& title) {
   return "\x1b]0;" + text + "\x07";
 }
 
+// Asks whether the terminal shows pictures: a graphics query, then a request for the primary
+// device attributes, which every terminal answers. A terminal that knows the graphics protocol
+// answers the query first. Other input read meanwhile stays queued as keys; the replies
+// themselves are swallowed by the decoder.
+bool TerminalShowsPictures() {
+  // Inside tmux the query cannot reach the terminal, and tmux takes it for a title.
+  if (const char* tmux = std::getenv("TMUX"); tmux != nullptr && *tmux != '\0') return false;
+  static constexpr char kQuery[] = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\\x1b[c";
+  WriteAll(kQuery, sizeof kQuery - 1);
+  auto& b = Backend();
+  const uint64_t deadline = detail::RealMs() + 1500;
+  while (b.decoder.GraphicsAnswer() < 0) {
+    const uint64_t now = detail::RealMs();
+    if (now >= deadline) break;
+    fd_set fds;
+    FD_ZERO(&fds);
+    FD_SET(STDIN_FILENO, &fds);
+    const uint64_t left = deadline - now;
+    timeval tv{static_cast<time_t>(left / 1000), static_cast<suseconds_t>((left % 1000) * 1000)};
+    const int r = select(STDIN_FILENO + 1, &fds, nullptr, nullptr, &tv);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) break;
+    char buf[512];
+    const ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
+    if (n <= 0) break;
+    b.decoder.Feed(std::string_view(buf, static_cast<size_t>(n)), detail::RealMs());
+    KeyEvent ev;
+    while (b.decoder.Next(ev, detail::RealMs())) b.queue.push_back(ev);
+  }
+  return b.decoder.GraphicsAnswer() == 1;
+}
+
 bool TooSmall(int rows, int cols) { return rows < con::Rows() || cols < con::Cols(); }
 
 // While the terminal is smaller than the console, shows why nothing else is drawn and waits
@@ -190,6 +229,10 @@ bool StartTerminal(int rows, int cols) {
   con::SetCursorSize(100);
   InstallHandlers();
   if (!Enter()) return false;
+  if (TerminalShowsPictures()) {
+    gfx::UseProtocol(true);
+    pictureShown = 1;
+  }
   Flush();
   return true;
 }
@@ -228,11 +271,16 @@ void TerminalFlush() {
   // Nothing to send when the console has not changed since the last frame.
   if (lastFrame.rows != 0 && con::Generation() == lastGeneration &&
       con::CursorSize() == lastFrame.cursorSize && con::CursorVisible() == lastFrame.cursorVisible &&
-      con::Title() == lastTitle)
+      con::Title() == lastTitle && PictureGeneration() == lastPictureGeneration)
     return;
   lastGeneration = con::Generation();
+  lastPictureGeneration = PictureGeneration();
   Frame cur = CaptureFrame();
+  MaskPictureCells(cur);
+  const bool repaint = lastFrame.rows != cur.rows || lastFrame.cols != cur.cols;
   std::string out = RenderDiff(lastFrame, cur, utf8Out);
+  // The picture goes after the cells: a repaint clears the screen, and the picture with it.
+  out += PictureBytes(repaint);
   if (con::Title() != lastTitle) {
     lastTitle = con::Title();
     out += TitleSequence(lastTitle);

@@ -200,3 +200,43 @@ TEST(KeyDecoder, KeyTextsAsTheReadersSeeThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KeyDecoder, TerminalAnswersToThePictureQuestionAreNoKeys) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> feeds;  // arriving one after another
+    int answer;
+    std::vector<int> codes;
+  };
+  const std::string ok = "\x1b_Gi=31;OK\x1b\\", attrs = "\x1b[?62;22;52c";
+  const Case cases[] = {
+      {"graphics answer first: pictures", {ok + attrs}, 1, {}},
+      {"device attributes alone: no pictures", {attrs}, 0, {}},
+      {"an error answer still shows the protocol", {"\x1b_Gi=31;ENOTSUPPORTED:no\x1b\\" + attrs}, 1, {}},
+      {"graphics answer after the attributes is too late", {attrs + ok}, 0, {}},
+      {"answer split over reads", {"\x1b_Gi=3", "1;OK\x1b", "\\" + attrs}, 1, {}},
+      {"keys typed around the answers stay keys", {"a" + ok + "b" + attrs + "c"}, 1, {'a', 'b', 'c'}},
+      {"a BEL also ends an answer", {"\x1b_Gi=31;OK\x07" + attrs}, 1, {}},
+      {"no answer yet", {"x"}, -1, {'x'}},
+      {"an answer never ended is dropped at the end of input", {"\x1b_Gi=31;OK"}, -1, {}},
+  };
+  for (const auto& c : cases) {
+    KeyDecoder d;
+    std::vector<int> codes;
+    KeyEvent ev;
+    uint64_t now = 1000;
+    for (const auto& bytes : c.feeds) {
+      d.Feed(bytes, now);
+      while (d.Next(ev, now)) codes.push_back(ev.Code());
+      now += 5;
+    }
+    d.Finish();
+    while (d.Next(ev, now)) codes.push_back(ev.Code());
+    EXPECT_EQ(d.GraphicsAnswer(), c.answer) << c.name;
+    EXPECT_EQ(codes, c.codes) << c.name;
+  }
+}
+
+}  // namespace

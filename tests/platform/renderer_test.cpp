@@ -113,3 +113,35 @@ TEST(Renderer, VisibleCursorReturnsAfterDrawing) {
 }
 
 }  // namespace
+
+namespace {
+
+Frame SeeThrough(Frame f, int row, int col) {
+  if (f.through.empty()) f.through.assign(f.cells.size(), 0);
+  f.through[static_cast<size_t>((row - 1) * f.cols + (col - 1))] = 1;
+  return f;
+}
+
+TEST(Renderer, CellsUnderThePictureAreBlankInTheTerminalsColours) {
+  Frame text = Blank(2, 4);
+  Put(text, 1, 2, 'X', 31);
+  Put(text, 1, 3, 'Y', 31);
+  const Frame behind = SeeThrough(SeeThrough(text, 1, 2), 1, 3);
+  struct Case {
+    const char* name;
+    Frame prev, cur;
+    std::string bytes;
+  };
+  Frame behindChanged = behind;
+  Put(behindChanged, 1, 2, 'Q', 4);
+  const Case cases[] = {
+      {"text goes under the picture", text, behind, "\x1b[?25l\x1b[1;2H\x1b[0m  "},
+      {"a hole opened shows the text again", behind, text, "\x1b[?25l\x1b[1;2H\x1b[0;97;44mXY"},
+      {"text changing under the picture sends nothing", behind, behindChanged, ""},
+      {"a repaint leaves the cleared cells alone", Frame{}, behind,
+       "\x1b[?25l\x1b[0m\x1b[2J\x1b[1;1H\x1b[0;37;40m \x1b[1;4H \x1b[2;1H    \x1b[2 q"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(plat::RenderDiff(c.prev, c.cur, true), c.bytes) << c.name;
+}
+
+}  // namespace

@@ -12,9 +12,9 @@
 
 namespace {
 
-bool RealDH(int32_t slot, int32_t team) {
-  return Teams.PosCode[slot][team] == 10 && Teams.PlayerName[slot][team] > "A";
-}
+bool RealPlayer(int32_t slot, int32_t team) { return Teams.PlayerName[slot][team] > "A"; }
+
+bool RealDH(int32_t slot, int32_t team) { return Teams.PosCode[slot][team] == 10 && RealPlayer(slot, team); }
 
 bool ValidTeam(int32_t team) { return team >= 1 && team <= 2; }
 
@@ -26,6 +26,10 @@ void SwitchToDH(int32_t team) {
   if (!ValidTeam(team)) return;
   for (int32_t s = 1; s <= 9; ++s)
     if (RealDH(s, team)) return;
+  // A roster without a bench has nobody to bat in the pitcher's place: the pitcher bats, and
+  // the order stays as it is rather than sending an empty line up as designated hitter.
+  const int32_t bench = FirstBench(team);
+  if (bench < 10 || bench > MaxPlayerSlot || !RealPlayer(bench, team)) return;
   // The ninth hitter (the pitcher's place) moves up to fifth; fifth to eighth move down one.
   for (int32_t s = 8; s >= 5; --s) SwitchPlayers(s, s + 1, team);
   int32_t k = 0;
@@ -35,8 +39,6 @@ void SwitchToDH(int32_t team) {
     ErrorBox("No Pitcher Found in .DAT");
     return;
   }
-  const int32_t bench = FirstBench(team);
-  if (bench < 10 || bench > MaxPlayerSlot) return;
   SwitchPlayers(k, bench, team);
   Teams.PosCode[k][team] = 10;
   // The pitcher's batting line leaves the roster: moved to the end, then cleared.
@@ -58,6 +60,10 @@ void SwitchToNoDH(int32_t team) {
   }
   const int32_t bench = FirstBench(team);
   if (dh != 0 && bench >= 10 && bench <= MaxPlayerSlot) {
+    // A full roster has no empty last slot to open the bench with: the player there would be
+    // pushed off the roster, so the designated hitter keeps his place and the pitcher does not
+    // bat.
+    if (RealPlayer(MaxPlayerSlot, team)) return;
     // Room at the head of the bench, the designated hitter back there as an outfielder, and
     // the hitters after him up one place so that the pitcher bats ninth.
     for (int32_t s = MaxPlayerSlot - 1; s >= bench; --s) SwitchPlayers(s, s + 1, team);

@@ -4,7 +4,8 @@
 #include <cstdint>
 
 // The pitcher's place moves up to fifth and the first bench line takes it as designated hitter;
-// nothing changes when the order already has one.
+// nothing changes when the order already has one or the team has no bench.
 void SwitchToDH(int32_t team);
-// The designated hitter goes back to the head of the bench and the current pitcher bats.
+// The designated hitter goes back to the head of the bench and the current pitcher bats; a full
+// roster, which has no room on its bench, keeps its designated hitter.
 void SwitchToNoDH(int32_t team);

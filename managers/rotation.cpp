@@ -4,14 +4,18 @@
 #include "managers/rotation.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "common/random.h"
+#include "common/season_records.h"
 #include "common/settings.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
 #include "model/ratings.h"
 #include "platform/platform.h"
+#include "stats/end_of_game_stats.h"
+#include "stats/stat_set.h"
 #include "toolkit/windows.h"
 
 namespace {
@@ -224,9 +228,14 @@ void GameStarters() {
 }
 
 int32_t RestNeeded(int32_t slot, int32_t team) {
-  // Rest is owed only for appearances recorded in the season pitching records of a statistics
-  // set; this program keeps no such records in memory, so every pitcher is ready.
-  (void)slot;
-  (void)team;
-  return 0;
+  // Rest is owed only for appearances recorded in the season pitching records of the
+  // statistics set in memory.
+  if (team < 1 || team > 2 || slot < 1 || slot > MaxPlayerSlot) return 0;
+  std::vector<PitStatRec>& records = StatSet.PitStats;
+  const int32_t count = std::min(StatCount(records), static_cast<int32_t>(records.size()) - 1);
+  if (count <= 0) return 0;
+  int32_t found = 0, insertAt = 0;
+  BinSearch2(records, 1, StatKeyLength, 1, count, MakeStatKey(team, Teams.PlayerName[slot][team]), found, insertAt);
+  if (found <= 0) return 0;
+  return RestStillNeeded(records[static_cast<size_t>(found)]);
 }

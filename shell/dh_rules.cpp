@@ -9,8 +9,7 @@
 #include "common/settings.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
-#include "model/model.h"
-#include "managers/pitching_changes.h"
+#include "managers/dh_switching.h"
 #include "platform/console.h"
 #include "platform/input.h"
 #include "platform/platform.h"
@@ -21,9 +20,7 @@
 
 namespace {
 
-constexpr int32_t PosPitcher = 1;
 constexpr int32_t PosDH = 10;
-constexpr int32_t PosLeftField = 7;
 
 // The season tests compare the two-character year texts, not numbers: "after 73" is "74".."99".
 std::string HomeYear() { return Teams.TeamName[2].substr(0, 2); }
@@ -42,62 +39,6 @@ bool HomeLeagueUsesDH() {
 bool HomeLeagueUsesAutoRunner() {
   const std::string& league = Teams.League[2];
   return (league == "A" || league == "N") && Teams.TeamCentury[2] == "20" && HomeYear() > "21";
-}
-
-bool RealPlayer(int32_t slot, int32_t team) { return Teams.PlayerName[slot][team] > "A"; }
-
-void ClearSlot(int32_t slot, int32_t team) {
-  Teams.PosCode[slot][team] = 0;
-  Teams.PlayerName[slot][team] = std::string(18, ' ');
-  for (int32_t k = 1; k <= 4; ++k) {
-    Teams.PlayPos[k][slot][team] = 0;
-    Teams.PlayPosG[k][slot][team] = 0;
-  }
-}
-
-// The first bench line of a team file is its designated hitter: he bats in the pitcher's
-// place, which moves up from ninth to fifth, and the pitcher's batting line leaves the roster.
-void PutDHIn(int32_t team) {
-  for (int32_t slot = 1; slot <= 9; ++slot)
-    if (Teams.PosCode[slot][team] == PosDH && RealPlayer(slot, team)) return;
-  const int32_t benchHead = Teams.StaffEnd[team] + 1;
-  // A roster without a bench has nobody to bat in the pitcher's place: the pitcher bats.
-  if (benchHead < 10 || benchHead > MaxPlayerSlot || !RealPlayer(benchHead, team)) return;
-  for (int32_t slot = 8; slot >= 5; --slot) SwitchPlayers(slot, slot + 1, team);
-  int32_t pitcherPlace = 0;
-  for (int32_t slot = 1; slot <= 9 && pitcherPlace == 0; ++slot)
-    if (Teams.PosCode[slot][team] == PosPitcher) pitcherPlace = slot;
-  if (pitcherPlace == 0) {
-    ErrorBox("No Pitcher Found in .DAT");
-    return;
-  }
-  SwitchPlayers(pitcherPlace, benchHead, team);
-  Teams.PosCode[pitcherPlace][team] = PosDH;
-  for (int32_t slot = benchHead; slot < MaxPlayerSlot; ++slot) SwitchPlayers(slot, slot + 1, team);
-  ClearSlot(MaxPlayerSlot, team);
-}
-
-// The designated hitter goes back to the head of the bench as a left fielder, the hitters
-// after him move up one place, and the current pitcher bats ninth.
-void TakeDHOut(int32_t team) {
-  int32_t dhPlace = 0, pitcherPlace = 0;
-  for (int32_t slot = 1; slot <= 9; ++slot) {
-    if (Teams.PosCode[slot][team] == PosDH && RealPlayer(slot, team)) dhPlace = slot;
-    if (Teams.PosCode[slot][team] == PosPitcher) pitcherPlace = slot;
-  }
-  const int32_t benchHead = Teams.StaffEnd[team] + 1;
-  if (dhPlace != 0 && benchHead >= 10 && benchHead <= MaxPlayerSlot) {
-    // A full roster has no empty last slot to open the bench with: the designated hitter would
-    // be lost, so he keeps his place and the pitcher does not bat.
-    if (RealPlayer(MaxPlayerSlot, team)) return;
-    for (int32_t slot = MaxPlayerSlot - 1; slot >= benchHead; --slot) SwitchPlayers(slot, slot + 1, team);
-    SwitchPlayers(dhPlace, benchHead, team);
-    Teams.PosCode[benchHead][team] = PosLeftField;
-    for (int32_t slot = dhPlace; slot < 9; ++slot) SwitchPlayers(slot + 1, slot, team);
-    pitcherPlace = 9;
-  }
-  if (pitcherPlace == 0) pitcherPlace = 9;
-  MovePitcherIn(pitcherPlace, team);
 }
 
 // One-letter question in a window, answered by a key or a click on a letter of its choices.
@@ -151,8 +92,8 @@ void SetDH() {
   }
   if (rule == "E") Sit.DHInUse = Flag(OrderHoldsDH(1) || OrderHoldsDH(2));
   for (int32_t team = 1; team <= 2; ++team) {
-    if (Sit.DHInUse != FalseVal) PutDHIn(team);
-    else TakeDHOut(team);
+    if (Sit.DHInUse != FalseVal) SwitchToDH(team);
+    else SwitchToNoDH(team);
   }
 }
 

@@ -356,15 +356,7 @@ void LoadSIMData(int32_t team) {
     Teams.SimPitBB[r][t] = pit.BB;
     Teams.SimPitSO[r][t] = pit.SO;
     Teams.SimSV[r][t] = pit.SV;
-    int32_t rest = pit.RestNeed;
-    // In a schedule the days off since his last game count his need down; the day after it
-    // he still needs it all.
-    if (ScheduleRun()) {
-      const int32_t today = ScheduleDay(Sched.SchDate);
-      if (pit.LastDay < today) rest = rest - (today - pit.LastDay) + 1;
-      rest = std::clamp(rest, 0, 4);
-    }
-    Teams.RestDays[r][t] = rest;
+    Teams.RestDays[r][t] = RestStillNeeded(pit);
   }
 }
 
@@ -385,4 +377,15 @@ void PitSimStats(int32_t team, int32_t slot, int32_t& wins, int32_t& losses, int
           (static_cast<float>(rec.IPWhole) + static_cast<float>(rec.IPThirds) / 3.0f);
     if (era > 99.9f) era = 99.9f;
   }
+}
+
+int32_t RestStillNeeded(const PitStatRec& rec) {
+  int32_t rest = rec.RestNeed;
+  // The day after his game he still needs it all.
+  if (ScheduleRun()) {
+    const int32_t today = ScheduleDay(Sched.SchDate);
+    if (rec.LastDay < today) rest = rest - (today - rec.LastDay) + 1;
+    rest = std::clamp(rest, 0, 4);
+  }
+  return rest;
 }

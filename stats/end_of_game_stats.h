@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "common/season_records.h"
+
 // Adds the finished game to the statistics set. The caller has tested that a set is open.
 void PostGameStats();
 void AddBatterStats(int32_t team, int32_t ref);
@@ -12,3 +14,7 @@ void AddFielderStats(int32_t team, int32_t ref, int32_t position);
 void LoadSIMData(int32_t team);
 // A pitcher's season wins, losses, saves and earned-run average (all 0 without a record).
 void PitSimStats(int32_t team, int32_t slot, int32_t& wins, int32_t& losses, int32_t& saves, float& era);
+// Days of rest the pitcher of this season record still needs today. In a schedule replay every
+// day off beyond the first since his last appearance counts the need down, kept within 0..4;
+// otherwise the recorded need stands as it is.
+int32_t RestStillNeeded(const PitStatRec& rec);

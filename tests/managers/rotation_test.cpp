@@ -2,14 +2,17 @@
 // the team's entry, the faults of a damaged entry, and both starters installed for a game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "common/season_records.h"
 #include "common/settings.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
 #include "managers/rotation.h"
 #include "managers_support.h"
+#include "stats/stat_set.h"
 #include "platform/input.h"
 #include "platform/platform.h"
 
@@ -231,6 +234,90 @@ TEST(GameStarters, SpotStartersTakeTheTurnsTheRotationManDidNotEarn) {
       GameStarters();
       EXPECT_EQ(Tally.CurPitcher[1], c.rotationManStarts ? 10 + game : 17);
     }
+  }
+}
+
+// The season pitching records of a statistics set in memory: one record per (slot, rest, last
+// day), in key order behind the header that counts them.
+void RecordRest(int32_t team, const std::vector<std::vector<int32_t>>& lines) {
+  std::vector<PitStatRec> records;
+  for (const auto& line : lines) {
+    PitStatRec rec;
+    rec.Key = MakeStatKey(team, Teams.PlayerName[line[0]][team]);
+    rec.RestNeed = line[1];
+    rec.LastDay = line[2];
+    records.push_back(rec);
+  }
+  std::sort(records.begin(), records.end(), [](const auto& a, const auto& b) { return a.Key < b.Key; });
+  StatSet.PitStats.assign(1, PitStatRec{});
+  StatSet.PitStats.insert(StatSet.PitStats.end(), records.begin(), records.end());
+  StatCount(StatSet.PitStats) = static_cast<int32_t>(records.size());
+}
+
+TEST(RestNeeded, FromTheSeasonRecordsAndTheScheduleDate) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<int32_t>> records;  // slot, rest needed, day of his last game
+    const char* schedule;  // the date being replayed; none outside a schedule
+    int32_t slot;
+    int32_t rest;
+  } cases[] = {
+      {"NoRecordsLoaded", {}, nullptr, 10, 0},
+      {"RecordedNeedOutsideASchedule", {{10, 3, 0}, {11, 1, 0}}, nullptr, 10, 3},
+      {"OutsideAScheduleTheNeedIsNotCut", {{10, 7, 0}}, nullptr, 10, 7},
+      {"PitcherWithoutARecord", {{11, 2, 0}}, nullptr, 10, 0},
+      // 04/12 is day 102 of the year.
+      {"SameDayNeedsItAll", {{10, 3, 102}}, "04/12/87", 10, 3},
+      {"DayAfterStillNeedsItAll", {{10, 3, 101}}, "04/12/87", 10, 3},
+      {"EachFurtherDayOffCounts", {{10, 3, 99}}, "04/12/87", 10, 1},
+      {"LongRestNeedsNone", {{10, 2, 90}}, "04/12/87", 10, 0},
+      {"AtMostFourDays", {{10, 6, 102}}, "04/12/87", 10, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetStatSet();
+    BuildTeam(1, "ALPHA.DAT", 20);
+    Teams.TeamName[1] = "87 Alphas";
+    RecordRest(1, c.records);
+    Sched.SchName = c.schedule ? "SEASON.SCH" : "";
+    Sched.SchDate = c.schedule ? c.schedule : "";
+    EXPECT_EQ(RestNeeded(c.slot, 1), c.rest);
+  }
+}
+
+// The days-off rule keeps a resting rotation man from starting: a rested spot starter takes the
+// turn; when every spot candidate rests too, the rotation man starts after all.
+TEST(GameStarters, RestingPitchersUnderTheDaysOffRule) {
+  struct Case {
+    const char* name;
+    bool daysOffRule;
+    int32_t spotStarterRest;  // rest still needed by the one spot candidate
+    int32_t starter;
+  } cases[] = {
+      {"RuleOffTheRotationManStarts", false, 0, 10},
+      {"RuleOnARestedSpotStarterStarts", true, 0, 17},
+      {"RuleOnEveryoneRestsTheRotationManStarts", true, 2, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rotation = RotationTable{};
+    ResetStatSet();
+    Cfg.RotMethod = "S5";
+    Cfg.SpotStarters = "Y";
+    Cfg.StatSetName = "SEASON";
+    Cfg.DaysOffRule = c.daysOffRule ? TrueVal : FalseVal;
+    for (int32_t t = 1; t <= 2; ++t) {
+      BuildTeam(t, t == 1 ? "ALPHA.DAT" : "BETA.DAT", 20);
+      Teams.TeamName[t] = t == 1 ? "87 Alphas" : "87 Betas";
+      // The rotation men have more than their share of the starts, so only rest keeps one out.
+      for (int32_t s = 10; s <= 20; ++s) Teams.PlayPosG[1][s][t] = s <= 14 ? 30 : 0;
+      Teams.PlayPosG[1][10][t] = 40;
+      Teams.PlayPosG[1][17][t] = 1;
+    }
+    RecordRest(1, {{10, 2, 0}, {17, c.spotStarterRest, 0}});
+    GameStarters();
+    EXPECT_EQ(Tally.CurPitcher[1], c.starter);
+    EXPECT_EQ(Tally.CurPitcher[2], 10);  // no records: nobody of the home staff rests
   }
 }
 

@@ -365,10 +365,22 @@ GameStep AfterPlay() {
   return GameStep::PassHead;
 }
 
+// Team files whose figures leave no way to make three outs (every batter reaching base) or no
+// way to score (extra innings without end) would keep a game going for ever. No real game
+// comes near these limits: a half-inning of thousands of passes, a game of 99 innings.
+constexpr int32_t MaxStepsPerHalfInning = 20000;
+constexpr int32_t MaxGameInnings = 99;
+
 // One game's steps from the pre-game set-up to the last out.
 void PlayInnings() {
   GameStep step = GameStep::PreGame;
+  int32_t stepsThisHalf = 0;
   while (step != GameStep::GameOver) {
+    if (step == GameStep::HalfInningSetup) stepsThisHalf = 0;
+    if (++stepsThisHalf > MaxStepsPerHalfInning)
+      throw DriverError("The half-inning found no way to three outs.");
+    if (step != GameStep::PreGame && Sit.Inning > MaxGameInnings)
+      throw DriverError("The game found no winner in 99 innings.");
     switch (step) {
       case GameStep::PreGame: step = PreGameSetup(); break;
       case GameStep::InningHead: step = InningHead(); break;

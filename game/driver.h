@@ -2,6 +2,8 @@
 // plate-appearance passes to the end of the game and the choice of what runs next.
 #pragma once
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 
 // Where the program goes once a game is over (the next-game dispatch and the menus after it).
 enum class AfterGame : int32_t {
@@ -12,6 +14,12 @@ enum class AfterGame : int32_t {
   MainMenu,          // back to the main menu (the game-over and end-of-run menus end here)
   Quit,              // the quit path
   ExitProgram,       // the program ends
+};
+
+// A game that cannot go on: the entry's error handler reports it with the checkpoint and the
+// game situation and ends the program, leaving the statistics set as it was last saved.
+struct DriverError : std::runtime_error {
+  explicit DriverError(const std::string& what) : std::runtime_error(what) {}
 };
 
 // Play games between the two loaded teams, starting at the pre-game set-up, for as long as

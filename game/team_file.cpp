@@ -168,8 +168,62 @@ struct LoadContext {
   std::string displayName;           // DataPath + file name, as the alerts show it
   int32_t players = 0;               // n: player lines accepted so far
   bool staffEndSeen = false;
+  int32_t staffEndLine = 0;          // the file line of the staff-end marker
+  int32_t ninthPlayerLine = 0;       // the file line of the last batting-order player
   std::vector<std::string> speedColumns = std::vector<std::string>(SlotCount);  // columns 66-67
+  // The first reason the file cannot field a team, with the file line it was found on.
+  int32_t problemLine = 0;
+  std::string problem;
 };
+
+// Keeps the first thing found wrong with the file; the file is refused after it is read.
+void NoteProblem(LoadContext& ctx, int32_t lineNumber, const std::string& text) {
+  if (!ctx.problem.empty()) return;
+  ctx.problemLine = lineNumber;
+  ctx.problem = text;
+}
+
+// A team file is text: a control character other than a tab means a damaged or binary file,
+// whose "names" and "numbers" would be played and written into the box scores.
+bool HoldsNonText(const std::string& line) {
+  return std::any_of(line.begin(), line.end(), [](char c) {
+    unsigned char u = static_cast<unsigned char>(c);
+    return (u < 0x20 && u != '\t') || u == 0x7f;
+  });
+}
+
+// What keeps the roster read from fielding a team: too few batters, no pitching staff or one
+// beyond the pitching tables, a fielding position nobody in the batting order plays.
+void CheckRoster(LoadContext& ctx, int32_t lastLine) {
+  const int32_t t = ctx.team;
+  if (ctx.players < 9) {
+    NoteProblem(ctx, lastLine,
+                "the file ends after" + SignedNumber(ctx.players) + " player lines;|" +
+                    "a team needs nine batters and a pitching staff.");
+    return;
+  }
+  for (int32_t position = 2; position <= 9; ++position) {
+    bool manned = false;
+    for (int32_t s = 1; s <= 9; ++s)
+      if (Teams.PosCode[s][t] == position) manned = true;
+    if (!manned) {
+      NoteProblem(ctx, ctx.ninthPlayerLine,
+                  "nobody in the batting order plays position" + SignedNumber(position) + ".");
+      return;
+    }
+  }
+  if (!ctx.staffEndSeen) {
+    NoteProblem(ctx, lastLine,
+                "no pitching staff: the player lines after the ninth|"
+                "are the pitchers, and a '*' line must end them.");
+    return;
+  }
+  if (Teams.StaffEnd[t] > MaxPitcherSlot) {
+    NoteProblem(ctx, ctx.staffEndLine,
+                "a staff of" + SignedNumber(Teams.StaffEnd[t] - 9) + " pitchers; at most" +
+                    SignedNumber(MaxPitcherSlot - 9) + " fit.");
+  }
+}
 
 void ReadHeader(LoadContext& ctx, const std::string& line) {
   const int32_t t = ctx.team;
@@ -278,7 +332,11 @@ void ReadPlayer(LoadContext& ctx, const std::string& line, int32_t lineNumber) {
   const int32_t s = ++ctx.players;
   Teams.PlatoonCode[s][t] = Columns(line, 5, 5);
   int32_t position = FieldInt(line, 7, 8);
-  if (position < 1 || position > 10) {
+  if ((position < 1 || position > 10) && s <= 9) {
+    // A batting-order player without a position cannot take the field: the file is refused.
+    NoteProblem(ctx, lineNumber, "position code" + SignedNumber(position) + " is not 1 to 10.");
+    position = 0;
+  } else if (position < 1 || position > 10) {
     // The position code indexes the fielding tables: one outside 1-10 is refused here.
     // The file's own name leads the alert: a long data folder would be cut at the box's edge.
     TeamFileAlert("Team Data-File: " + Teams.TeamFileName[t] + ", line" + SignedNumber(lineNumber) +
@@ -487,10 +545,11 @@ void LoadTeam() {
   int32_t lineNumber = 0;
   for (std::string line : *lines) {
     ++lineNumber;
+    if (line.rfind("##", 0) == 0) break;
+    if (HoldsNonText(line)) NoteProblem(ctx, lineNumber, "it holds bytes that are not text.");
     // A line of blanks carries no data: it is skipped like an empty one rather than read as a
     // nameless player without a position.
     if (line.empty() || line[0] == ';' || line.find_first_not_of(' ') == std::string::npos) continue;
-    if (line.rfind("##", 0) == 0) break;
     if (line.size() < TeamLineWidth) line.resize(TeamLineWidth, ' ');
     if (line[0] == '*') {
       if (ctx.players == 0) {
@@ -500,11 +559,13 @@ void LoadTeam() {
       } else if (ctx.players >= 10) {
         Teams.StaffEnd[t] = ctx.players;
         ctx.staffEndSeen = true;
+        ctx.staffEndLine = lineNumber;
       }
       continue;
     }
     if (ctx.players >= MaxPlayerSlot) continue;  // a roster holds 51 players
     ReadPlayer(ctx, line, lineNumber);
+    if (ctx.players == 9) ctx.ninthPlayerLine = lineNumber;
   }
 
   if (!ctx.staffEndSeen) {
@@ -516,6 +577,16 @@ void LoadTeam() {
   StaffFigures(t);
   RunningSpeeds(ctx);
   NameFlags(ctx);
+
+  CheckRoster(ctx, lineNumber);
+  if (!ctx.problem.empty()) {
+    // The team cannot take the field: the games are abandoned before any is played.
+    Teams.TeamLoadFailed = TrueVal;
+    const std::string where = ctx.problemLine > 0 ? ", line" + SignedNumber(ctx.problemLine) : "";
+    TeamFileAlert("Team Data-File: " + Teams.TeamFileName[t] + where + ":|" + ctx.problem + "|" +
+                  "The team cannot play. Hit any key to Abort.");
+    return;
+  }
 
   bool pitcherOrDH = false;
   for (int32_t s = 1; s <= 9; ++s)

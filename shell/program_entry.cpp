@@ -12,6 +12,7 @@
 #include "common/random.h"
 #include "common/settings.h"
 #include "common/state.h"
+#include "common/tallies.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
 #include "game/driver.h"
@@ -19,6 +20,7 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
+#include "platform/input.h"
 #include "platform/platform.h"
 #include "shell/game_setup.h"
 #include "shell/main_menu.h"
@@ -107,7 +109,53 @@ ShellStep Play() {
   return next;
 }
 
+// A runner as the error report shows him: the batting-order slot, or "-" for an empty base.
+std::string BaseText(int32_t slot) { return slot == 0 ? "-" : std::to_string(slot); }
+
 }  // namespace
+
+int ZEV_Error(const std::string& message) {
+  const int32_t fielding = Sit.it == 1 ? 2 : 1;
+  auto name = [](int32_t slot, int32_t team) -> std::string {
+    if (slot < 1 || slot > MaxPlayerSlot || team < 1 || team > 2) return "?";
+    return Teams.PlayerName[slot][team];
+  };
+  const int32_t batting = Sit.it >= 1 && Sit.it <= 2 ? Sit.it : 1;
+  const uint8_t attr = static_cast<uint8_t>(ColorAttr(15, 4));
+  const std::vector<con::Cell> blank(static_cast<size_t>(con::Rows() * con::Cols()), con::Cell{' ', attr});
+  con::WriteAll(blank);
+  con::WriteAt(1, 1, " ZEV_Error: " + message, attr);
+  con::WriteAt(2, 1, " LL=" + std::to_string(Sit.LL), attr);
+  con::WriteAt(3, 1, " Pitcher: " + name(Tally.CurPitcher[fielding], fielding) +
+                         "   Batter: " + name(Sit.BatterSlot, batting), attr);
+  con::WriteAt(4, 1, " Inning" + std::string(Sit.it == 1 ? " top " : " bottom ") +
+                         std::to_string(Sit.Inning) + ", " + std::to_string(Sit.Outs) + " out, on base " +
+                         BaseText(Sit.RunnerOn1) + " " + BaseText(Sit.RunnerOn2) + " " +
+                         BaseText(Sit.RunnerOn3) + ", score " + std::to_string(Tally.Runs[1]) + "-" +
+                         std::to_string(Tally.Runs[2]), attr);
+  con::WriteAt(6, 1, " The game cannot go on; the statistics set keeps what was last saved.", attr);
+  // An unattended run shows the whole report at once and ends.
+  const bool waits = Cfg.Unattended != "Y";
+  if (waits) con::WriteAt(7, 1, " Hit any key.", attr);
+  try {
+    if (waits) Pause();
+    // The pitchers each side has used, in order.
+    for (int32_t team = 1; team <= 2; ++team) {
+      std::string line = " " + Teams.TeamName[team] + ":";
+      const int32_t used = std::clamp(Tally.np[team], 0, MaxPitchersUsed);
+      for (int32_t k = 1; k <= used; ++k) line += " " + name(Tally.iyp[k][team], team);
+      con::WriteAt(8 + team, 1, line.substr(0, static_cast<size_t>(con::Cols())), attr);
+    }
+    if (waits) {
+      con::WriteAt(12, 1, " Hit any key to end the program.", attr);
+      Pause();
+    }
+  } catch (const plat::EndOfInput&) {
+    // Nobody at the keyboard: the report stays on the screen and the program ends.
+  }
+  CloseAllAndRestore();
+  return 3;
+}
 
 void ChooseConsoleSize(int termRows, int termCols, int32_t& rows, int32_t& cols) {
   for (const ConsoleSize& size : ConsoleSizes) {
@@ -192,7 +240,16 @@ int RunSteps(ShellStep first) {
           step = Flow.CmdLineGame != FalseVal ? SetUpGame() : LoadPickedTeams();
           break;
         case ShellStep::TeamPicker: step = RecordThenPickTeams(); break;
-        case ShellStep::PlayGame: step = Play(); break;
+        case ShellStep::PlayGame:
+          try {
+            step = Play();
+          } catch (const plat::EndOfInput&) {
+            throw;
+          } catch (const std::exception& e) {
+            // A run-time error of the game driver ends the program with its report.
+            return ZEV_Error(e.what());
+          }
+          break;
         case ShellStep::AbortLoad: step = AbortLoad(); break;
         case ShellStep::AskMainMenu: step = AskMainMenu(); break;
         case ShellStep::Exit: ExitProgram();

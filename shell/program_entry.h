@@ -36,6 +36,12 @@ inline constexpr std::array<const char*, 16> ColorName = {
 // The shared title of the console window and the version of the title screen.
 inline constexpr const char* ProgramTitle = "Corvantis Simulator 4.9.4";
 
+// The entry's error handler for the game driver: the message, the checkpoint LL, the pitcher,
+// the batter and the game situation, then (after a key) the pitchers each side used; after
+// another key the program ends without saving, so the statistics set keeps its last saved
+// state. Returns the exit status.
+int ZEV_Error(const std::string& message);
+
 // The program: creates the shared state, starts the console, checks the required files and
 // runs the steps until the program ends. Returns the exit status.
 int WINMAIN(const std::string& commandLine);

@@ -130,3 +130,65 @@ TEST_F(ShellRun, MissingDataFolderOnTheCommandLineIsNamed) {
 }
 
 }  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DamagedInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home_ = fs::temp_directory_path() /
+            ("corvantis_e2e_damaged_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(home_);
+    fs::create_directories(home_);
+    for (const auto& entry : fs::directory_iterator(fs::path(CORVANTIS_SOURCE_DIR) / "data"))
+      if (entry.is_regular_file()) fs::copy_file(entry.path(), home_ / entry.path().filename());
+  }
+  void TearDown() override { fs::remove_all(home_); }
+
+  std::string SetFiles() const {
+    std::string all;
+    for (const char* ext : {".STS", ".STB", ".STP", ".STF", ".STH"})
+      all += testsupport::ReadWholeFile(home_ / (std::string("SEASON") + ext)) + "|";
+    return all;
+  }
+
+  fs::path home_;
+};
+
+TEST_F(DamagedInput, ATeamThatCannotPlayIsRefusedBeforeAnyGame) {
+  // The first five lines of a team: a header and four batters.
+  std::ifstream in(home_ / "HARBOR.DAT", std::ios::binary);
+  std::ofstream out(home_ / "HALF.DAT", std::ios::binary);
+  int kept = 0;
+  for (std::string line; kept < 5 && std::getline(in, line);)
+    if (line[0] != ';') out << line << "\n", ++kept;
+  out.close();
+  const std::vector<std::string> args = {"/V:HALF", "/H:REDFIELD", "/X:Y", "/LS:LINES.TXT"};
+  testsupport::ProgramRun shown = testsupport::RunProgramIn(home_, args, "");
+  EXPECT_NE(shown.screen.find("Team Data-File: HALF.DAT, line 5:"), std::string::npos) << shown.screen;
+  EXPECT_NE(shown.screen.find("the file ends after 4 player lines;"), std::string::npos);
+  testsupport::ProgramRun ended = testsupport::RunProgramIn(home_, args, "x");
+  EXPECT_EQ(ended.status, 1) << ended.errors;
+  EXPECT_FALSE(fs::exists(home_ / "LINES.TXT"));  // no game was played
+}
+
+TEST_F(DamagedInput, AGameThatCannotEndStopsWithTheDriversReport) {
+  fs::copy_file(fs::path(CORVANTIS_SOURCE_DIR) / "tests/fixtures/fuzz/team/RUNAWAY.DAT", home_ / "RUNAWAY.DAT");
+  // A statistics set with one game in it, then the game that cannot end recorded into it.
+  ASSERT_EQ(testsupport::RunProgramIn(home_, {"/V:HARBOR", "/H:REDFIELD", "/N:2", "/X:Y", "/ST:SEASON"}, "").status, 0);
+  ASSERT_TRUE(fs::exists(home_ / "SEASON.STS"));
+  const std::string before = SetFiles();
+  testsupport::ProgramRun run =
+      testsupport::RunProgramIn(home_, {"/V:RUNAWAY", "/H:HARBOR", "/N:2", "/X:Y", "/ST:SEASON"}, "", 120);
+  EXPECT_EQ(run.status, 3) << run.errors;
+  EXPECT_NE(run.screen.find(" ZEV_Error: The half-inning found no way to three outs."), std::string::npos)
+      << run.screen;
+  EXPECT_NE(run.screen.find(" LL="), std::string::npos);
+  EXPECT_NE(run.screen.find(" Pitcher: "), std::string::npos);
+  EXPECT_NE(run.screen.find("statistics set keeps what was last saved"), std::string::npos);
+  EXPECT_EQ(SetFiles(), before);
+}
+
+}  // namespace

@@ -285,7 +285,8 @@ TEST_F(DriverGame, SameTeamsPlayOnUntilTheEntryIsDone) {
   EXPECT_EQ(Teams.PosCode[9][1], 1);
   EXPECT_EQ(Teams.PlayerName[9][1].rfind("Arm", 0), 0u);
   for (int32_t slot = 1; slot <= 9; ++slot) EXPECT_NE(Teams.PosCode[slot][1], 10) << slot;
-  EXPECT_EQ(Teams.PlayerName[5][2], "Arm10, Pitcher");  // the home starter bats in his place
+  // The home starter bats in his place: the third game's starter of the rotation.
+  EXPECT_EQ(Teams.PlayerName[5][2], "Arm12, Pitcher");
   EXPECT_EQ(Tally.Runs[1], 1);
 }
 
@@ -352,10 +353,12 @@ TEST(GameSetupForTwoTeams, PlayAgainWithTheSameTeamsStartsFromTheFirstLineups) {
   Teams.PlayerName[5][1] = "Changed, During";  // a lineup change in the game
   Tally.BatAB[1][1] = 4;
   PreGame();
-  EXPECT_EQ(Teams.PlayerName[5][1], firstPitcherSlot);
+  // The lineup change is undone; the rotation's next starter takes the pitcher's slot.
+  EXPECT_EQ(firstPitcherSlot, "Arm10, Pitcher");
+  EXPECT_EQ(Teams.PlayerName[5][1], "Arm11, Pitcher");
   EXPECT_EQ(Tally.BatAB[1][1], 0);
-  EXPECT_EQ(Tally.CurPitcher[1], 10);
-  EXPECT_EQ(Tally.BatSlotHist[5][1], "10");
+  EXPECT_EQ(Tally.CurPitcher[1], 11);
+  EXPECT_EQ(Tally.BatSlotHist[5][1], "11");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <vector>
 
 #include <algorithm>
 #include <cmath>
@@ -179,7 +181,9 @@ TEST(TeamFile, SameLastNameFlagsBothPlayers) {
 }
 
 TEST(TeamFile, WithoutStealDataOrStaffMarker) {
-  Load("NOSTEAL", 2);
+  // Read whole, then refused: without a staff-end marker there is no pitching staff.
+  EXPECT_THROW(Load("NOSTAFF", 2), plat::EndOfInput);
+  EXPECT_EQ(Teams.TeamLoadFailed, TrueVal);
   EXPECT_EQ(Teams.StealData[2], 0);
   EXPECT_EQ(Teams.Speed[1][2], 7);   // the digit in columns 66-67
   EXPECT_EQ(Teams.Speed[2][2], 1);   // blank reads 1
@@ -217,8 +221,9 @@ TEST(TeamFile, BadPositionCodeNamesFileAndLine) {
 }
 
 TEST(TeamFile, MalformedLinesLoadSafely) {
-  Load("BADLINES", 1, 3);
-  EXPECT_EQ(Beeps(), 3);  // two position codes and the missing pitcher or DH
+  Load("BADLINES", 1, 1);
+  EXPECT_EQ(Beeps(), 1);  // one alert refuses the file, at the first bad position code
+  EXPECT_EQ(Teams.TeamLoadFailed, TrueVal);
   // A line cut short reads blanks beyond its end.
   EXPECT_EQ(Teams.PlayerName[1][1], "Cutshort, Carl");
   EXPECT_EQ(Teams.DatH[1][1], 15);
@@ -233,8 +238,13 @@ TEST(TeamFile, MalformedLinesLoadSafely) {
 }
 
 TEST(TeamFile, NoPitcherOrDHInLineup) {
-  EXPECT_THROW(Load("BADLINES", 1, 2), plat::EndOfInput);
+  // A team that can take the field loads after the alert: the ninth batter plays a position
+  // someone else in the order already plays.
+  EXPECT_THROW(Load("NOPITDH", 1), plat::EndOfInput);
   EXPECT_TRUE(ScreenHas("No pitcher or DH in Lineup"));
+  Load("NOPITDH", 1, 1);
+  EXPECT_EQ(Beeps(), 2);
+  EXPECT_EQ(Teams.TeamLoadFailed, FalseVal);
 }
 
 TEST(TeamFile, PlayerLinesBeyondFiftyOneIgnored) {
@@ -386,3 +396,74 @@ TEST(TeamFile, OptionWordsTable) {
 }
 
 }  // namespace
+
+namespace {
+
+// The playable fixture NOSTEAL.DAT as lines, for files made from it with one fault each.
+std::vector<std::string> PlayableLines() {
+  std::ifstream in(FixtureDir + "NOSTEAL.DAT", std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace
+
+TEST(TeamFile, FilesThatCannotFieldATeamAreRefused) {
+  const std::vector<std::string> playable = PlayableLines();
+  ASSERT_EQ(playable.size(), 15u);  // header, nine batters, a "*" line, three pitchers, marker
+  auto without = [&](size_t first, size_t last) {
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < playable.size(); ++i)
+      if (i < first || i > last) lines.push_back(playable[i]);
+    return lines;
+  };
+  auto changed = [&](size_t index, size_t column, const std::string& text) {
+    std::vector<std::string> lines = playable;
+    lines[index].replace(column - 1, text.size(), text);
+    return lines;
+  };
+  std::vector<std::string> bigStaff = without(14, 14);
+  for (int i = 0; i < 27; ++i) bigStaff.push_back(playable[11]);
+  bigStaff.push_back("*");
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+    const char* where;
+    const char* problem;
+  } cases[] = {
+      {"empty", {}, "Team Data-File: CASE.DAT:", "the file ends after 0 player lines;"},
+      {"header only", {playable[0]}, "CASE.DAT, line 1:", "the file ends after 0 player lines;"},
+      {"five batters", without(6, 14), "CASE.DAT, line 6:", "the file ends after 5 player lines;"},
+      {"no marker", without(14, 14), "CASE.DAT, line 14:", "no pitching staff:"},
+      {"thirty pitchers", bigStaff, "CASE.DAT, line 42:", "a staff of 30 pitchers; at most 26 fit."},
+      {"no catcher", changed(8, 8, "3"), "CASE.DAT, line 10:",
+       "nobody in the batting order plays position 2."},
+      {"position word", changed(3, 7, "SS"), "CASE.DAT, line 4:", "position code 0 is not 1 to 10."},
+      {"binary byte", changed(4, 12, std::string(1, '\x01')), "CASE.DAT, line 5:",
+       "it holds bytes that are not text."},
+  };
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "corvantis-refused-teams";
+  std::filesystem::create_directories(dir);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      std::ofstream out(dir / "CASE.DAT", std::ios::binary | std::ios::trunc);
+      for (const std::string& line : c.lines) out << line << "\r\n";
+    }
+    Teams.TeamLoadFailed = FalseVal;
+    Cfg.DataPath = dir.string() + "/";
+    Teams.TeamFileName[1] = "CASE";
+    Sit.it = 1;
+    EXPECT_THROW(LoadTeam(), plat::EndOfInput);  // one alert, waiting for its key
+    EXPECT_TRUE(ScreenHas(c.where));
+    EXPECT_TRUE(ScreenHas(c.problem));
+    EXPECT_TRUE(ScreenHas("The team cannot play. Hit any key to Abort."));
+    EXPECT_FALSE(ScreenHas("No pitcher or DH in Lineup"));
+    EXPECT_EQ(Teams.TeamLoadFailed, TrueVal);
+  }
+  std::filesystem::remove_all(dir);
+}

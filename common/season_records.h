@@ -91,6 +91,7 @@ struct StatSetTables {
   int32_t BatStatCap = 1, PitStatCap = 1, FieldStatCap = 1;
   int32_t GameLogNext = 1;                      // record number the next game-log entry takes
   std::string LoadedName;                       // the set the tables were loaded for
+  bool RecordingStopped = false;                // a write failed this run: nothing is recorded
   std::vector<std::string> CountedName = std::vector<std::string>(52);  // 1..CountedTotal
   int32_t CountedTotal = 0;
 };

@@ -84,7 +84,7 @@ bool AfterGameReport(int32_t key) {
       PushScreen();
       BoxScore();
       con::SetColor(ColorAttr(Colors.WindowFg, Colors.WindowBg));
-      ListFile(Cfg.WritePath + "~BOX.PRN");
+      ListFile(BoxWorkPath());
       PopScreen();
       if (PictureAndScreenOn()) WinGfxMode5();
       return true;

@@ -21,6 +21,7 @@
 #include "game/screen_panels.h"
 #include "model/tallies.h"
 #include "stats/end_of_game_stats.h"
+#include "stats/stat_commit.h"
 #include "stats/stat_set.h"
 #include "platform/console.h"
 #include "platform/platform.h"
@@ -76,8 +77,9 @@ GameStep PreGameSetup() {
     for (auto& days : slotRow) days = 0;
   // With a statistics set the players carry their season so far into the game, and the game
   // log stands open for this game's record. A set named since the last load (a series line's
-  // "/ST:") is loaded first, so its season is added to rather than written over.
-  if (StatSetNamed() && StatSet.LoadedName != Cfg.StatSetName) LoadStats();
+  // "/ST:", or one this run let go of at the main menu) is loaded first, so its season is added
+  // to rather than written over.
+  if (StatSetNamed() && (StatSet.LoadedName != Cfg.StatSetName || !StatSetHeld())) LoadStats();
   if (StatSetNamed()) {
     for (auto* table : {&Teams.SimG, &Teams.SimAB, &Teams.SimH, &Teams.SimHR, &Teams.SimRBI, &Teams.SimStreak,
                         &Teams.SimBB, &Teams.SimSO, &Teams.SimPitH, &Teams.SimPitER, &Teams.SimW, &Teams.SimL,

@@ -262,6 +262,9 @@ bool EndOfGame() {
 
 AfterGame NextGameDispatch() {
   Sit.LL = 210;
+  // An unattended run whose statistics stopped recording goes no further: its games would be
+  // lost, and its exit status tells so.
+  if (StatSet.RecordingStopped && Cfg.Unattended == "Y") return AfterGame::ExitProgram;
   if (Sched.RepeatCount <= 0) return GameOverMenu();
   Sched.RepeatGame += 1;
   Sched.GamesPlayed += 1;

@@ -86,7 +86,7 @@ void BoxScoreSoFar() {
   BoxScore();
   if (PictureAndScreenOn()) WinGfxMode0();
   PushScreen();
-  ListFile(Cfg.WritePath + "~BOX.PRN");
+  ListFile(BoxWorkPath());
   PopScreen();
   if (PictureAndScreenOn()) WinGfxMode5();
 }

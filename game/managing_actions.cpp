@@ -53,10 +53,10 @@ void ShowScoreCardSoFar() {
 }
 
 void ShowBoxScoreSoFar() {
-  BoxScore();  // writes "~BOX.PRN" in the write folder
+  BoxScore();  // writes the work file "~BOX.PRN" of this process
   if (Shown()) WinGfxMode0();
   PushScreen();
-  ListFile(Cfg.WritePath + "~BOX.PRN");
+  ListFile(BoxWorkPath());
   PopScreen();
   if (Shown()) WinGfxMode5();
 }

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "platform/files.h"
 #include "platform/platform.h"
 
 namespace plat {
@@ -59,10 +60,12 @@ int RunProgramMain(const std::function<int()>& body) {
   try {
     status = body();
   } catch (const EndOfInput&) {
+    RemovePrivateWorkFolder();
     Shutdown();
     std::fputs("corvantis: input ended\n", stderr);
     return 3;
   }
+  RemovePrivateWorkFolder();
   Shutdown();
   return status;
 }

@@ -4,8 +4,16 @@
 #include "platform/files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 
 #include <algorithm>
 #include <bit>
@@ -161,6 +169,145 @@ bool RenameFile(const std::string& from, const std::string& to) {
 bool CopyFile(const std::string& from, const std::string& to) {
   std::string bytes;
   return ReadFileBytes(from, bytes) && WriteFileBytes(to, bytes);
+}
+
+int64_t FileSize(const std::string& path) {
+  struct stat st{};
+  if (stat(ResolvePath(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  return static_cast<int64_t>(st.st_size);
+}
+
+namespace {
+bool WriteAllAt(int fd, int64_t offset, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool ReadAllAt(int fd, int64_t offset, int64_t length, std::string& bytes) {
+  bytes.assign(static_cast<size_t>(std::max<int64_t>(length, 0)), '\0');
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  bytes.resize(done);
+  return true;
+}
+}  // namespace
+
+bool AppendFileBytes(const std::string& path, const std::string& bytes) {
+  const int fd = open(ResolvePath(path).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  size_t done = 0;
+  bool ok = true;
+  while (ok && done < bytes.size()) {
+    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) ok = false; else done += static_cast<size_t>(n);
+  }
+  return close(fd) == 0 && ok;
+}
+
+bool TruncateFile(const std::string& path, int64_t length) {
+  return truncate(ResolvePath(path).c_str(), static_cast<off_t>(length)) == 0;
+}
+
+bool ReadFileRange(const std::string& path, int64_t offset, int64_t length, std::string& bytes) {
+  const int fd = open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ReadAllAt(fd, offset, length, bytes);
+  close(fd);
+  return ok;
+}
+
+OpenFile::OpenFile(OpenFile&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
+  if (this != &other) {
+    Close();
+    fd_ = other.fd_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+OpenFile::~OpenFile() { Close(); }
+
+bool OpenFile::Open(const std::string& path, bool create) {
+  Close();
+  fd_ = open(ResolvePath(path).c_str(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0644);
+  return fd_ >= 0;
+}
+
+bool OpenFile::TryLock() { return fd_ >= 0 && flock(fd_, LOCK_EX | LOCK_NB) == 0; }
+
+int64_t OpenFile::Size() const {
+  struct stat st{};
+  if (fd_ < 0 || fstat(fd_, &st) != 0) return -1;
+  return static_cast<int64_t>(st.st_size);
+}
+
+bool OpenFile::WriteAt(int64_t offset, const std::string& bytes) { return fd_ >= 0 && WriteAllAt(fd_, offset, bytes); }
+
+bool OpenFile::ReadAt(int64_t offset, int64_t length, std::string& bytes) const {
+  return fd_ >= 0 && ReadAllAt(fd_, offset, length, bytes);
+}
+
+bool OpenFile::Truncate(int64_t length) { return fd_ >= 0 && ftruncate(fd_, static_cast<off_t>(length)) == 0; }
+
+void OpenFile::Close() {
+  if (fd_ >= 0) close(fd_);
+  fd_ = -1;
+}
+
+namespace {
+std::string& WorkFolder() {
+  static std::string folder;
+  return folder;
+}
+}  // namespace
+
+std::string PrivateWorkFolder() {
+  std::string& folder = WorkFolder();
+  if (!folder.empty()) return folder;
+  std::error_code ec;
+  std::string pattern = (std::filesystem::temp_directory_path(ec) / "corvantis-XXXXXX").string();
+  if (ec) pattern = "/tmp/corvantis-XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr) return {};
+  folder = pattern + "/";
+  return folder;
+}
+
+void RemovePrivateWorkFolder() {
+  std::string& folder = WorkFolder();
+  if (folder.empty()) return;
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+  folder.clear();
+}
+
+void StopPoint(const char* name) {
+  static const char* wanted = std::getenv("CORVANTIS_STOP_AT");
+  if (wanted == nullptr || *wanted == '\0') return;
+  static std::string point;
+  static int target = 1, seen = 0;
+  if (point.empty()) {
+    point = wanted;
+    const size_t colon = point.find(':');
+    if (colon != std::string::npos) {
+      target = std::max(std::atoi(point.c_str() + colon + 1), 1);
+      point.resize(colon);
+    }
+  }
+  if (point != name || ++seen != target) return;
+  std::raise(SIGSTOP);
 }
 
 bool WildcardMatch(const std::string& pattern, const std::string& name) {

@@ -19,6 +19,7 @@
 #include "shell/series.h"
 #include "shell/startup.h"
 #include "shell/file_viewer.h"
+#include "stats/stat_commit.h"
 #include "stats/stat_set.h"
 #include "toolkit/pickers.h"
 #include "toolkit/screen.h"
@@ -138,7 +139,12 @@ bool EditConfigFile() {
 }
 
 ShellStep MenuLoop() {
-  // 1-2. No file left open, and a clean screen (there is no picture window on this system).
+  // An unattended run that could not record its statistics set ends here, with its failure in
+  // the exit status, instead of waiting at a menu nobody answers.
+  if (Cfg.Unattended == "Y" && StatSet.RecordingStopped) ExitProgram();
+  // 1-2. No file left open (a statistics set is let go: another run may record into it now),
+  // and a clean screen (there is no picture window on this system).
+  ReleaseStatSet();
   CloseSeriesFile();
   ClearScreenCyan();
   // 3. Clean run tables.

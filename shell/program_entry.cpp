@@ -30,6 +30,7 @@
 #include "shell/startup.h"
 #include "shell/team_picker.h"
 #include "shell/text_util.h"
+#include "stats/stat_commit.h"
 #include "stats/stat_form.h"
 #include "stats/stat_set.h"
 #include "toolkit/screen.h"
@@ -66,6 +67,8 @@ ShellStep SetUpGame() {
     // A run without anyone at the keyboard cannot answer the question: it ends, and says by
     // its exit status that its games were not played.
     if (Cfg.Unattended == "Y") {
+      // The games played so far are saved first, as the abort path saves them.
+      if (IsSetText(Cfg.StatSetName)) SaveStats();
       CloseAllAndRestore();
       throw ShellJump{ShellStep::Exit, 1};
     }
@@ -255,8 +258,16 @@ int RunSteps(ShellStep first) {
         case ShellStep::Exit: ExitProgram();
       }
     } catch (const ShellJump& jump) {
-      if (jump.next == ShellStep::Exit) return jump.exitStatus;
+      if (jump.next == ShellStep::Exit) {
+        ReleaseStatSet();
+        return jump.exitStatus;
+      }
       step = jump.next;
+    } catch (const plat::EndOfInput&) {
+      // A run whose input ran out still leaves its statistics set written up to its last
+      // finished game.
+      ReleaseStatSet();
+      throw;
     }
   }
 }

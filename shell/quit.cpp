@@ -102,7 +102,8 @@ void CloseAllAndRestore() {
 
 void ExitProgram() {
   CloseAllAndRestore();
-  throw ShellJump{ShellStep::Exit, 0};
+  // A run whose statistics could not be recorded does not end as a success.
+  throw ShellJump{ShellStep::Exit, StatSet.RecordingStopped ? 1 : 0};
 }
 
 void BothComputer() {

@@ -1,6 +1,6 @@
 // The box score: batting lines with a notes column beside each team, pitching lines, pitching
 // notes and the line score of the game so far, the visitor in the left half and the home team
-// in the right, written anew into the work file "~BOX.PRN" of the write path. It reads only
+// in the right, written anew into the work file "~BOX.PRN" of this process. It reads only
 // the game's tallies, so the driver may call it during a game as well as after it. The copies
 // into the StarBox and box-score files are box_files.cpp's.
 #include "stats/box_score.h"
@@ -26,7 +26,12 @@ BoxCopyTarget BoxCopy;
 
 void ResetBoxCopy() { BoxCopy = BoxCopyTarget{}; }
 
-std::string BoxWorkPath() { return plat::ResolvePath(Cfg.WritePath + BoxWorkName); }
+// The work file lies in a folder of this process alone, so two runs in one write folder never
+// copy each other's box scores; without one it falls back to the write folder.
+std::string BoxWorkPath() {
+  const std::string own = plat::PrivateWorkFolder();
+  return plat::ResolvePath((own.empty() ? Cfg.WritePath : own) + BoxWorkName);
+}
 
 namespace {
 
@@ -312,7 +317,11 @@ void BoxScore() {
     BattingSection(lines);
     PitchingSection(lines);
     LineScoreSection(lines);
-    if (!plat::WriteTextLines(BoxWorkPath(), lines, false)) throw BoxScoreError(FileWriteError);
+    // The old work file goes first: writing over a file cut to nothing makes some file systems
+    // wait for the disk when it is closed, once a game.
+    const std::string work = BoxWorkPath();
+    if (plat::FileExists(work)) plat::DeleteFile(work);
+    if (!plat::WriteTextLines(work, lines, false)) throw BoxScoreError(FileWriteError);
   } catch (const BoxScoreError& failure) {
     QPrint(10, 30, "ERROR: BoxScore " + std::to_string(failure.number), Colors.AttrPopup);
     Pause();

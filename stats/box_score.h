@@ -1,4 +1,4 @@
-// The box score of the game so far (the work file "~BOX.PRN" in the write path) and its copies
+// The box score of the game so far (the work file "~BOX.PRN" of this process) and its copies
 // appended to the StarBox and box-score files after a game.
 #pragma once
 #include <cstdint>
@@ -17,7 +17,8 @@ extern BoxCopyTarget BoxCopy;
 
 void ResetBoxCopy();
 
-// The work file's full path: WritePath + "~BOX.PRN", resolved by the platform.
+// The work file's full path: "~BOX.PRN" in the process's private work folder (the write path
+// when there is none), resolved by the platform.
 std::string BoxWorkPath();
 
 // Writes the box score of the current game anew into the work file. Reads only the game's

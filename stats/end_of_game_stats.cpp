@@ -17,6 +17,7 @@
 #include "common/truth.h"
 #include "platform/platform.h"
 #include "stats/highlights.h"
+#include "stats/stat_commit.h"
 #include "stats/stat_files.h"
 #include "stats/stat_set.h"
 #include "toolkit/format.h"
@@ -131,7 +132,8 @@ void GameLogStep() {
   rec.LossName = PadRight(PitcherName(Por.LossTeam, Por.LossPitcher), 14);
   const bool saved = Por.SavePitcher >= 1 && Por.SavePitcher <= MaxPitcherSlot && Por.SaveTeam >= 1;
   rec.SaveName = PadRight(saved ? PitcherName(Por.SaveTeam, Por.SavePitcher) : std::string(), 14);
-  if (!AppendGameLog(rec)) ErrorBox("Statistics file " + StatFileName(".STS") + "|could not be written.");
+  // A log that cannot be written stops the recording with its own message.
+  AppendGameLog(rec);
 }
 
 void BattingPass(int32_t team) {
@@ -308,6 +310,8 @@ void PostGameStats() {
   for (int32_t team = 1; team <= 2; ++team) BattingPass(team);
   for (int32_t team = 1; team <= 2; ++team) PitchingPass(team);
   for (int32_t team = 1; team <= 2; ++team) FieldingPass(team);
+  // The game counts in the set from here on: its commit.
+  CommitHeldGame();
   Sit.it = savedIt;
   Sit.Ref = savedRef;
 }

@@ -157,21 +157,6 @@ bool DecodeGameLog(const std::string& bytes, size_t offset, GameLogRec& rec) {
   return s.r.ok;
 }
 
-bool ReplaceFileBytes(const std::string& path, const std::string& bytes) {
-  // The new contents go to a name beside the file first; only a complete write replaces it.
-  const std::string real = plat::ResolvePath(path);
-  const std::string temporary = real + ".$$$";
-  if (!plat::WriteFileBytes(temporary, bytes)) {
-    plat::DeleteFile(temporary);
-    return false;
-  }
-  if (!plat::RenameFile(temporary, real)) {
-    plat::DeleteFile(temporary);
-    return false;
-  }
-  return true;
-}
-
 bool AppendHighlightFile(int32_t gameNumber, const std::string& text) {
   std::string number = std::to_string(gameNumber).substr(0, 6);
   number.resize(6, ' ');

@@ -1,5 +1,5 @@
 // The statistics set's files: the record layouts of ".STS", ".STB", ".STP" and ".STF" written
-// and read field by field (little-endian), the set's file names, and replacing a file whole.
+// and read field by field (little-endian) and the set's file names.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -22,10 +22,6 @@ bool DecodePitStat(const std::string& bytes, size_t offset, PitStatRec& rec);
 bool DecodeFieldStat(const std::string& bytes, size_t offset, FieldStatRec& rec);
 bool DecodeGameLog(const std::string& bytes, size_t offset, GameLogRec& rec);
 bool DecodeStatHeader(const std::string& bytes, size_t offset, int32_t recordLength, StatHeaderRec& header);
-
-// Writes the bytes under a temporary name beside the file and then puts that file in the old
-// one's place, so a failed write never leaves a half-written statistics file. False on failure.
-bool ReplaceFileBytes(const std::string& path, const std::string& bytes);
 
 // Appends one line to the set's highlight file ".STH" (created when missing): the game number
 // left-justified in 6 characters, then the whole highlight text, ended CR LF.

@@ -14,6 +14,7 @@
 #include "common/truth.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "stats/stat_commit.h"
 #include "toolkit/pickers.h"
 #include "toolkit/screen.h"
 #include "toolkit/windows.h"
@@ -220,10 +221,9 @@ void StoreAnswers(const FormArray<std::string>& values) {
   Cfg.StatSetName = StoredSetName(values[3]);
   // With no set named there is nothing to clear (and no ".STS" of an empty name to delete).
   if (!Cfg.StatSetName.empty() && RTrim(values[4]) == "Y") {
-    for (const char* extension : StatSetExtensions) {
-      const std::string path = Cfg.WritePath + Cfg.StatSetName + extension;
-      if (plat::FileExists(path)) plat::DeleteFile(path);
-    }
+    // A set another run records into is not cleared under it.
+    ClearStatSetFiles(Cfg.WritePath + Cfg.StatSetName,
+                      std::vector<std::string>(StatSetExtensions.begin(), StatSetExtensions.end()));
   }
   StoreTextFile(Cfg.LineScoreName, values[5], values[6]);
   StoreTextFile(Cfg.BoxScoreName, values[7], values[8]);

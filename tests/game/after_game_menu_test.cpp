@@ -15,6 +15,7 @@
 #include "common/tallies.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
+#include "stats/box_score.h"
 #include "game/after_game.h"
 #include "game/driver.h"
 #include "game/driver_steps.h"
@@ -169,7 +170,7 @@ TEST_F(AfterGameMenu, ReportKeysShowTheirScreensAndTheMenuStays) {
   PushText("Q");
   const uint64_t before = plat::NowMs();
   EXPECT_EQ(GameOverMenu(), AfterGame::Quit);
-  EXPECT_TRUE(std::filesystem::exists(dir_ / "~BOX.PRN"));
+  EXPECT_TRUE(std::filesystem::exists(BoxWorkPath()));
   EXPECT_GE(plat::NowMs() - before, 2000u);
   EXPECT_TRUE(ScreenHas("That's the ballgame!"));  // every report put the menu back
 }

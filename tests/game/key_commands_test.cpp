@@ -14,6 +14,7 @@
 #include "common/settings.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
+#include "stats/box_score.h"
 #include "game/driver_steps.h"
 #include "platform/input.h"
 #include "platform/platform.h"
@@ -152,7 +153,7 @@ TEST_F(KeyCommandsPass, ReportsAndMenuBarClicks) {
   PushText("B");
   PushKey(KeyEsc);
   EXPECT_EQ(Run(waited), PassStep::Managing);
-  EXPECT_TRUE(std::filesystem::exists(dir_ / "~BOX.PRN"));
+  EXPECT_TRUE(std::filesystem::exists(BoxWorkPath()));
   EXPECT_FALSE(plat::EventPending());
 
   // A click off the menu bar is no command; on the bar the letter under the pointer is the key.

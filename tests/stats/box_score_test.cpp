@@ -2,6 +2,7 @@
 // notes, batting rows and pitcher lines case by case.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -35,7 +36,8 @@ TEST(BoxScore, SmallGameMatchesRecordedText) {
   statsfix::TempWritePath write("box");
   statsfix::SmallGame();
   BoxScore();
-  const std::string written = write.Read("~BOX.PRN");
+  std::string written;
+  ASSERT_TRUE(plat::ReadFileBytes(BoxWorkPath(), written));
   if (std::getenv("CORVANTIS_RECORD")) {
     std::ofstream(std::string(CORVANTIS_SOURCE_DIR) + "/tests/fixtures/stats/small_game.box", std::ios::binary)
         << written;
@@ -110,10 +112,12 @@ TEST(BoxScore, PitcherInningsAndThirds) {
 }
 
 TEST(BoxScore, UnwritableWorkFileReportsAndGoesOn) {
-  Cfg.WritePath = "/nonexistent-corvantis-folder/";
+  // The process's work folder gone from under it.
+  std::filesystem::remove_all(plat::PrivateWorkFolder());
   statsfix::SmallGame();
   plat::headless::PushKey(13);  // the key the error report waits for
   BoxScore();
+  plat::RemovePrivateWorkFolder();  // the next work file gets a folder again
   std::string screen;
   for (const std::string& row : plat::headless::ScreenText()) screen += row + "\n";
   EXPECT_NE(screen.find("ERROR: BoxScore 75"), std::string::npos);

@@ -116,9 +116,12 @@ TEST_F(EndOfGameStatsTest, RestNeedFollowsTheInningsOfStartersAndRelievers) {
       {"five-inning starter needs 2, two-inning reliever 1", 15, 6, 2, 1},
       {"four-inning reliever needs 2", 12, 12, 2, 2},
   };
+  int set = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ResetStatSet();
+    // Every finished game stays in its set: each case records into a set of its own.
+    Cfg.StatSetName = "REST" + std::to_string(++set);
     ASSERT_TRUE(LoadStats());
     Game([&] { Pitchers(1, {{10, c.starterOuts}, {11, c.relieverOuts}}); });
     EXPECT_EQ(Pitcher(1, 10).RestNeed, c.starterNeed);

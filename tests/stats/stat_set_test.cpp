@@ -169,6 +169,8 @@ TEST_F(StatSetTest, CapacityGrowsInWholeSteps) {
   } const cases[] = {{1019, 1020}, {1020, 2040}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.records);
+    std::filesystem::remove_all(dir.dir);
+    std::filesystem::create_directories(dir.dir);
     Cfg.StatSetName = "TEST";
     Write(dir, "TEST.STB", BattingFile(c.records - 2, c.records - 1));
     ASSERT_TRUE(LoadStats());
@@ -208,7 +210,18 @@ TEST_F(StatSetTest, BinarySearchFindsRecordsAndInsertionPoints) {
   EXPECT_EQ(at, 1);
 }
 
-TEST_F(StatSetTest, GameLogAppendsAfterItsLastWholeRecord) {
+// A pitching file whose one pitcher started both sides of the given number of games, so the
+// season files cover as many games as the log.
+std::string PitchingFileFor(int games) {
+  PitStatRec starter;
+  starter.Key = Key(1);
+  starter.GS = 2 * games;
+  PitStatRec sentinel;
+  sentinel.Key = std::string(29, 'Z');
+  return EncodeStatHeader({2, 0}, PitStatRecLen) + EncodePitStat(starter) + EncodePitStat(sentinel);
+}
+
+TEST_F(StatSetTest, GameLogAppendsAfterItsLastWholeRecordAndDropsATornOne) {
   GameLogRec rec;
   rec.Side[1].Team = "87 Gulls";
   struct {
@@ -218,13 +231,22 @@ TEST_F(StatSetTest, GameLogAppendsAfterItsLastWholeRecord) {
   } const cases[] = {
       {"empty log", 0, 112},
       {"two whole records", 224, 336},
-      {"a partial record under half is written over", 224 + 50, 336},
-      {"a partial record over half counts as whole", 224 + 60, 448},
+      {"a torn record under half is dropped", 224 + 50, 336},
+      {"a torn record over half is dropped too", 224 + 60, 336},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dir.dir);
+    std::filesystem::create_directories(dir.dir);
+    Cfg.StatSetName = "TEST";
+    Cfg.Unattended = "Y";  // the note on the torn record goes to standard error
     Write(dir, "TEST.STS", std::string(c.length, 'x'));
+    Write(dir, "TEST.STP", PitchingFileFor(static_cast<int>(c.length / 112)));
+    Write(dir, "TEST.STB", BattingFile(0, 1));
+    Write(dir, "TEST.STF", EncodeStatHeader({0, 0}, FieldStatRecLen));
+    ASSERT_TRUE(LoadStats());
     OpenGameLog();
+    Cfg.Unattended = "N";
     EXPECT_EQ(Sit.GameLogOpen, TrueVal);
     ASSERT_TRUE(AppendGameLog(rec));
     const std::string bytes = dir.Read("TEST.STS");

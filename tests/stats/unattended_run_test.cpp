@@ -43,7 +43,7 @@ TEST(UnattendedRun, WritesBoxScoreAndScoreCardFiles) {
   EXPECT_EQ(CountPrefix(*boxes, "  # ", 19), 2u);                     // two dated headers
   EXPECT_EQ(CountPrefix(*boxes, "Pitcher           IP", 0), 2u);       // two pitching sections
   EXPECT_EQ(CountPrefix(*boxes, "~", 0), 0u);                          // markers dropped
-  EXPECT_TRUE(fs::exists(home / "~BOX.PRN"));
+  EXPECT_FALSE(fs::exists(home / "~BOX.PRN"));  // the work file is the process's own
 
   auto cards = plat::ReadTextLines((home / "CARDS.TXT").string());
   ASSERT_TRUE(cards.has_value());

@@ -11,6 +11,8 @@ struct ScreenGeometry {
   int32_t OriginRow = 0;   // shifts every 80 x 25 layout on a larger console
   int32_t OriginCol = 0;
   bool GfxOn = false;      // the picture window is shown behind the text
+
+  bool operator==(const ScreenGeometry&) const = default;
 };
 extern ScreenGeometry Geo;
 
@@ -22,6 +24,8 @@ struct DisplayState {
   bool DisplayOn = false;
   bool SoundEffects = false;
   bool SpokenPBP = false;
+
+  bool operator==(const DisplayState&) const = default;
 };
 extern DisplayState Disp;
 
@@ -47,5 +51,7 @@ struct ColorAttrs {
   int32_t InputFg = 0, InputBg = 7;
   int32_t HotKeyFg = 14, HotKeyBg = 0;
   int32_t DimFg = 7, DimBg = 1;
+
+  bool operator==(const ColorAttrs&) const = default;
 };
 extern ColorAttrs Colors;

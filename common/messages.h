@@ -19,6 +19,8 @@ struct MessageRec {
   std::string_view MessageKey() const { return std::string_view(Rec).substr(0, KeyWidth); }
   std::string_view SearchKey() const { return std::string_view(Rec).substr(0, SearchWidth); }
   std::string_view Text() const { return std::string_view(Rec).substr(SearchWidth, TextWidth); }
+
+  bool operator==(const MessageRec&) const = default;
 };
 
 struct MessageCatalogue {
@@ -29,5 +31,7 @@ struct MessageCatalogue {
   int32_t MsgCount = 0;
   // Texts of the variants of the key last looked up, entries 1..15.
   std::vector<std::string> MsgVariants = std::vector<std::string>(MaxVariants + 1);
+
+  bool operator==(const MessageCatalogue&) const = default;
 };
 extern MessageCatalogue Catalogue;

@@ -14,11 +14,15 @@ struct RotationRec {
   std::string SpotFlag;      // "Y" spot starters may take the rotation man's turn, "N" never
   int32_t Turn = 0;          // place in the rotation used last (0 in a new entry)
   int32_t Starter[6] = {};   // 1..5: roster slots of the five starters, 0 = slot 9 + place
+
+  bool operator==(const RotationRec&) const = default;
 };
 
 // The rotation table: entries 1..RotationCount (entry 0 never searched).
 struct RotationTable {
   RotationRec RotationTab[MaxRotations + 1];
   int32_t RotationCount = 0;
+
+  bool operator==(const RotationTable&) const = default;
 };
 inline RotationTable Rotation;

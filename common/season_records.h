@@ -11,14 +11,17 @@ constexpr int32_t MaxGameHighlights = 5;
 struct StandingsRow {
   std::string League, Division, Team;
   int32_t Wins = 0, Losses = 0;
+
+  bool operator==(const StandingsRow&) const = default;
 };
 
 struct SeasonRecords {
-  std::string HighlightText;                    // prepared by the driver for HighlightLine
   std::vector<std::string> SeasonHighlights;    // at most 400
   std::string GameHilite[MaxGameHighlights + 1];  // the first five of the game, 1..5
   int32_t GameHiliteCount = 0;
   std::vector<StandingsRow> Standings;          // rows 1..; entry 0 unused
+
+  bool operator==(const SeasonRecords&) const = default;
 };
 extern SeasonRecords Season;
 
@@ -45,6 +48,8 @@ constexpr int32_t FieldStatStep = 1020;
 struct StatHeaderRec {
   int32_t Count = 0;
   int32_t GameCounter = 0;
+
+  bool operator==(const StatHeaderRec&) const = default;
 };
 
 struct BatStatRec {
@@ -54,6 +59,8 @@ struct BatStatRec {
           RBI = 0, Doubles = 0, DoublesvR = 0, DoublesvL = 0, Triples = 0, TriplesvR = 0,
           TriplesvL = 0, HR = 0, HRvR = 0, HRvL = 0, SB = 0, CS = 0, BB = 0, BBvR = 0, BBvL = 0,
           HBP = 0, SO = 0, SOvR = 0, SOvL = 0, E = 0, Streak = 0, GIDP = 0, SH = 0, SF = 0;
+
+  bool operator==(const BatStatRec&) const = default;
 };
 
 struct PitStatRec {
@@ -62,6 +69,8 @@ struct PitStatRec {
   int32_t LastGame = 0, G = 0, GS = 0, CG = 0, ShO = 0, IPWhole = 0, IPThirds = 0, R = 0, ER = 0,
           H = 0, Doubles = 0, Triples = 0, HR = 0, BB = 0, HBP = 0, SO = 0, W = 0, L = 0, SV = 0,
           BS = 0, BF = 0, RestNeed = 0, LastDay = 0, Consecutive = 0;
+
+  bool operator==(const PitStatRec&) const = default;
 };
 
 struct FieldStatRec {
@@ -72,16 +81,22 @@ struct FieldStatRec {
   int32_t ErrorsAt[11]{};   // position codes 1..10
   int32_t PutoutsAt[11]{};
   int32_t AssistsAt[11]{};
+
+  bool operator==(const FieldStatRec&) const = default;
 };
 
 // One finished game: each team's block, then the pitchers of record (names cut to 14).
 struct GameLogTeam {
   std::string League, Division, Team;
   int32_t Runs = 0, Hits = 0, Errors = 0, LOB = 0, DP = 0;
+
+  bool operator==(const GameLogTeam&) const = default;
 };
 struct GameLogRec {
   GameLogTeam Side[3];      // 1 visitor, 2 home; entry 0 unused
   std::string WinName, LossName, SaveName;
+
+  bool operator==(const GameLogRec&) const = default;
 };
 
 struct StatSetTables {
@@ -94,6 +109,8 @@ struct StatSetTables {
   bool RecordingStopped = false;                // a write failed this run: nothing is recorded
   std::vector<std::string> CountedName = std::vector<std::string>(52);  // 1..CountedTotal
   int32_t CountedTotal = 0;
+
+  bool operator==(const StatSetTables&) const = default;
 };
 // The one instance, defined here so the shared reset can re-create it.
 inline StatSetTables StatSet;

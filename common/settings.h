@@ -99,6 +99,8 @@ struct Settings {
 
   // --- photographs ---
   std::string ParkPhoto;                         // park photograph behind the game screen
+
+  bool operator==(const Settings&) const = default;
 };
 extern Settings Cfg;
 
@@ -121,6 +123,8 @@ struct SchedulePos {
   int32_t SlotPlay = 0;
   std::string LastSchDate;      // date of the last game played; "qwertyui" after a reset
   std::string FilterTeam, FilterLeague, FilterFrom, FilterTo;  // schedule filter
+
+  bool operator==(const SchedulePos&) const = default;
 };
 extern SchedulePos Sched;
 
@@ -140,6 +144,8 @@ struct RunFlow {
   int32_t WinKind = 0;          // kind of system: picks the editor and word-processor defaults
   int32_t FirstStartDone = 0;   // the one-time part of the start-up has run
   std::string CommandLine;      // the program's command-line text
+
+  bool operator==(const RunFlow&) const = default;
 };
 extern RunFlow Flow;
 
@@ -150,12 +156,16 @@ struct Glyphs {
   std::string ArrowUp = "\x18", ArrowDown = "\x19", ArrowLeft = "\x1b", ArrowRight = "\x1a";
   std::string ArrowBoth = "\x1b\x12\x1a";
   std::string EnterGlyph = " \x11\xc4\xd9";
+
+  bool operator==(const Glyphs&) const = default;
 };
 extern Glyphs Glyph;
 
 // The anthem commands for the music player, each a 40-character text, built from HomeDir.
 struct AnthemCommands {
   std::string AnthemPlayUS, AnthemPlayCanada, AnthemStopUS, AnthemStopCanada;
+
+  bool operator==(const AnthemCommands&) const = default;
 };
 extern AnthemCommands Anthem;
 

@@ -1,5 +1,6 @@
-// The one reset of the program's shared state: every global table struct of common/ is
-// re-created with its fixed index ranges. Start-up and every test begin from it.
+// The reset of common/'s shared state: every global table struct of common/ is re-created with
+// its fixed index ranges. The program reset (shell/program_state.h) calls it first, then each
+// other folder's own reset; start-up and every test begin from it.
 #pragma once
 
 void ResetSharedState();

@@ -27,6 +27,8 @@ struct PlayRec {
   std::string text = std::string(30, ' ');  // 30 characters, blank padded
   std::string first = " .", second = " .", third = " .";  // " X" occupied after the play
   std::string runs = "  ";                 // runs the batting team scored on the play
+
+  bool operator==(const PlayRec&) const = default;
 };
 
 template <typename T>
@@ -56,6 +58,8 @@ struct GameTallies {
   PlayRec PlayLog[MaxPlayLog + 1];
   int32_t PlayLogCount = 0;
   std::string BatSlotHist[10][3];
+
+  bool operator==(const GameTallies&) const = default;
 };
 extern GameTallies Tally;
 
@@ -79,6 +83,8 @@ struct DebugTally {
   int32_t TallyPitChg[11]{}, TallyE[11]{}, TallyPO[11]{}, TallyA[11]{};
   int32_t WPTally = 0, PBTally = 0;  // the run's wild pitches and passed balls
   int32_t DbgShutouts = 0;           // games with a team held scoreless; never reset in a run
+
+  bool operator==(const DebugTally&) const = default;
 };
 extern DebugTally Dbg;
 

@@ -113,7 +113,8 @@ struct TeamTables {
   PerTeam<int32_t> LineupDup{};
 
   float NormHRRate = 0.0f;               // HR per batter faced of the normalisation league
-  int32_t TeamLoadFailed = 0;            // a team file was missing; the game set-up clears it
+
+  bool operator==(const TeamTables&) const = default;
 };
 extern TeamTables Teams;
 
@@ -128,6 +129,8 @@ struct LeagueAvgRec {
   int32_t Teams = 0;
   int32_t IP = 0, H = 0, B2 = 0, B3 = 0, HR = 0, BB = 0;  // season totals
   int32_t Level = 100;   // league level in percent
+
+  bool operator==(const LeagueAvgRec&) const = default;
 };
 
 constexpr int32_t MaxLeagueAvg = 300;
@@ -136,6 +139,8 @@ constexpr int32_t MaxLeagueAvg = 300;
 struct LeagueAverages {
   LeagueAvgRec LeagueAvgTab[MaxLeagueAvg + 1]{};
   int32_t LeagueAvgCount = 0;
+
+  bool operator==(const LeagueAverages&) const = default;
 };
 extern LeagueAverages LgAvg;
 

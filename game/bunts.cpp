@@ -25,6 +25,8 @@
 #include "toolkit/sounds.h"
 #include "toolkit/windows.h"
 
+BuntWork LastBunt;
+
 namespace {
 
 using play::CheckBattingSlot;
@@ -39,12 +41,6 @@ using play::Talking;
 constexpr float BuntHitBase[5] = {0.0f, 0.13f, 0.18f, 0.23f, 0.28f};
 constexpr float BuntHitCharged[5] = {0.0f, 0.11f, 0.13f, 0.15f, 0.17f};
 
-// What the error report shows besides the error number.
-struct BuntWork {
-  int32_t fielder = 0;  // roster slot of the fielder of the bunt
-  int32_t cover = 0;    // position of the fielder covering the base
-};
-BuntWork Work;
 
 void Line(const char* c, const char* p, const char* s, const char* d, int32_t slot, int32_t team) {
   MsgLine(c, p, s, d, slot, team, 0, 0);
@@ -149,11 +145,11 @@ void Squeeze(float q) {
     if (Sit.WhoAtPos == 3) {
       // The first baseman fielded it: the second baseman covers first.
       Sit.PlayCode += "-4 SQZ";
-      Work.cover = 4;
+      LastBunt.cover = 4;
       Putout(4);
     } else {
       Sit.PlayCode += "-3 SQZ";
-      Work.cover = 3;
+      LastBunt.cover = 3;
       Assist(Sit.WhoAtPos);
       Putout(3);
     }
@@ -173,7 +169,7 @@ void Squeeze(float q) {
   Sit.RunnerOn1 = 0;
   Sit.PlayCode.clear();
   AddPlay(it, runnerRef, "4", "1-2 FAIL SQ");
-  Work.cover = 2;
+  LastBunt.cover = 2;
   Putout(2);
   ++Tally.BatCS[runnerRef][it];
   RemoveAB();
@@ -188,7 +184,7 @@ void Sacrifice(float q) {
   if (RND() < (tight ? 0.55f : q)) {
     ++Dbg.DbgSacOK;
     Line("24", "0", "0", "02", Sit.BatterSlot, it);
-    Line("24", "0", "0", "11", Work.fielder, id);
+    Line("24", "0", "0", "11", LastBunt.fielder, id);
     BuntOutCharged();
     CreditSacrifice();
     const int32_t none = 0, one = 1;
@@ -198,11 +194,11 @@ void Sacrifice(float q) {
     if (Sit.WhoAtPos == 3) {
       // The first baseman fielded it: the pitcher covers first.
       Sit.PlayCode += "-1 SAC";
-      Work.cover = 1;
+      LastBunt.cover = 1;
       Putout(1);
     } else {
       Sit.PlayCode += "-3 SAC";
-      Work.cover = 3;
+      LastBunt.cover = 3;
       Assist(Sit.WhoAtPos);
       Putout(3);
     }
@@ -218,23 +214,23 @@ void Sacrifice(float q) {
       if (Sit.RunnerOn1 == 0) mark = " FC";
       Sit.RunnerOn2 = Sit.RunnerOn1;
       Sit.RunnerOn1 = 0;
-      Work.cover = 5;
+      LastBunt.cover = 5;
       if (Sit.WhoAtPos == 5) {
         // The third baseman fielded it and cannot cover his own base: the pitcher makes the play.
         Sit.WhoAtPos = 1;
-        Work.fielder = FielderAt(1);
+        LastBunt.fielder = FielderAt(1);
         Sit.PlayCode = "1";
       }
     } else {
       Sit.RunnerOn1 = 0;
-      Work.cover = 4;
+      LastBunt.cover = 4;
     }
     BatterOnFirst();
-    Sit.PlayCode += "-" + std::to_string(Work.cover) + mark;
+    Sit.PlayCode += "-" + std::to_string(LastBunt.cover) + mark;
     Assist(Sit.WhoAtPos);
-    Putout(Work.cover);
+    Putout(LastBunt.cover);
     Line("24", "0", "0", "02", Sit.BatterSlot, it);
-    Line("24", "0", "0", "11", Work.fielder, id);
+    Line("24", "0", "0", "11", LastBunt.fielder, id);
     Line("24", "0", "0", "06", 0, id);
     Line("24", "0", "0", "08", Sit.BatterSlot, it);
     BatterFaced();
@@ -243,7 +239,7 @@ void Sacrifice(float q) {
   // Popped up and caught; the runners hold.
   Putout(Sit.WhoAtPos);
   Line("05", "0", "3", "00", 0, it);
-  Line("24", "0", "0", "09", Work.fielder, id);
+  Line("24", "0", "0", "09", LastBunt.fielder, id);
   BatterFaced();
 }
 
@@ -253,7 +249,7 @@ void BuntBody() {
   CheckBattingSlot(Sit.BatterSlot);
   if (Sit.PlayDie < 1 || Sit.PlayDie > 4) throw std::out_of_range("bunt die");
   Sit.WhoAtPos = Sit.PlayDie == 4 ? 5 : Sit.PlayDie;
-  Work.fielder = FielderAt(Sit.WhoAtPos);
+  LastBunt.fielder = FielderAt(Sit.WhoAtPos);
   Sit.PlayCode = std::to_string(Sit.WhoAtPos);
 
   const bool runnersOn = Sit.RunnerOn1 != 0 || Sit.RunnerOn2 != 0 || Sit.RunnerOn3 != 0;
@@ -276,7 +272,7 @@ void BuntBody() {
       BuntSound();
       Line("24", "0", "0", "01", Sit.BatterSlot, it);
       Line("24", "0", "0", "02", Sit.BatterSlot, it);
-      Line("02", "4", "2", "00", Work.fielder, id);
+      Line("02", "4", "2", "00", LastBunt.fielder, id);
       Line("23", "0", "0", "01", 0, it);
       const int32_t one = 1;
       Advance(one, one, one);
@@ -290,7 +286,7 @@ void BuntBody() {
       BuntSound();
       Line("24", "0", "0", "01", Sit.BatterSlot, it);
       Line("24", "0", "0", "02", Sit.BatterSlot, it);
-      Line("02", "4", "2", "00", Work.fielder, id);
+      Line("02", "4", "2", "00", LastBunt.fielder, id);
       Line("02", "4", "3", "00", Sit.BatterSlot, it);
       BuntOutCharged();
       if (Sit.WhoAtPos == 3) {
@@ -299,7 +295,7 @@ void BuntBody() {
         Sit.PlayCode += "-3";
         Assist(Sit.WhoAtPos);
       }
-      Work.cover = 3;
+      LastBunt.cover = 3;
       Putout(3);
       BatterFaced();
       return;
@@ -326,7 +322,7 @@ int32_t ErrorNumber(const std::exception& e) {
 }  // namespace
 
 void BUNT() {
-  Work = BuntWork{};
+  LastBunt = BuntWork{};
   try {
     BuntBody();
   } catch (const plat::EndOfInput&) {
@@ -335,8 +331,8 @@ void BUNT() {
     const auto attr = static_cast<uint8_t>(Colors.AttrPlain);
     con::WriteAt(10, 30, "BUNT_Error " + std::to_string(ErrorNumber(e)), attr);
     con::WriteAt(11, 30,
-                 "wag=" + std::to_string(Work.fielder) + " WhoAtPos=" + std::to_string(Sit.WhoAtPos) +
-                     " n=" + std::to_string(Work.cover),
+                 "wag=" + std::to_string(LastBunt.fielder) + " WhoAtPos=" + std::to_string(Sit.WhoAtPos) +
+                     " n=" + std::to_string(LastBunt.cover),
                  attr);
     plat::WaitEvent();
   }

@@ -32,6 +32,37 @@
 #include "toolkit/sounds.h"
 #include "toolkit/windows.h"
 
+void ClearForNewBatter() {
+  Flags.InfieldTight = FalseVal;
+  Sit.PauseAfterIntro = FalseVal;
+  Sit.HomeRunHit = FalseVal;
+  Sit.ErrorOnPlay = FalseVal;
+  Sit.NoRBIOnPlay = FalseVal;
+  Sit.OutfieldErrorOnPlay = FalseVal;
+  Sit.ErrorOneBase = FalseVal;
+  Sit.ErrorTwoBases = FalseVal;
+  Sit.RunsBefore = Tally.Runs[Sit.it];
+  Sit.PassCount = 0;
+  Sit.StealCarry = 0;
+}
+
+void ClearForPass() {
+  Sit.Ref = Teams.RefPtr[Sit.BatterSlot][Sit.it];
+  Sit.WhoAtPos = 0;
+  Sit.MisplayPos = 0;
+  Sit.RunnerOutRef = 0;
+  Sit.PauseAfterIntro = FalseVal;
+  Sit.ScoreAnnounced = FalseVal;
+  Sit.BatterAgain = FalseVal;
+  Sit.ViewBoxScore = Sit.ViewDoc = Sit.ViewScoreCard = FalseVal;
+  Flags.PinchHit = Flags.PinchRun = Flags.CallBullpen = Flags.IntWalk = FalseVal;
+  Flags.VisitMound = Flags.PlayerSub = Flags.SwapPositions = FalseVal;
+  Sit.ReliefRequest = 0;
+  Flags.PitchOut = Flags.PitchAround = Flags.BuntSqueeze = Flags.StealAttempt = FalseVal;
+  Flags.HitAndRun = FalseVal;
+  Flags.ViewHomeLineup = Flags.ViewVisLineup = FalseVal;
+}
+
 namespace {
 
 enum class GameStep {
@@ -236,17 +267,7 @@ GameStep NextBatter() {
     ChangeColor(Geo.ConsoleRows - 12 + previous, column, 15, Colors.AttrInput);
   }
   Sit.BatterSlot = up;
-  Flags.InfieldTight = FalseVal;
-  Sit.PauseAfterIntro = FalseVal;
-  Sit.HomeRunHit = FalseVal;
-  Sit.ErrorOnPlay = FalseVal;
-  Sit.NoRBIOnPlay = FalseVal;
-  Sit.OutfieldErrorOnPlay = FalseVal;
-  Sit.ErrorOneBase = FalseVal;
-  Sit.ErrorTwoBases = FalseVal;
-  Sit.RunsBefore = Tally.Runs[Sit.it];
-  Sit.PassCount = 0;
-  Sit.StealCarry = 0;
+  ClearForNewBatter();
   Sit.LL = 60;
   return GameStep::Introduction;
 }
@@ -280,21 +301,8 @@ GameStep Introduction() {
 }
 
 GameStep PassReset() {
-  Sit.Ref = Teams.RefPtr[Sit.BatterSlot][Sit.it];
-  Sit.WhoAtPos = 0;
-  Sit.MisplayPos = 0;
-  Sit.RunnerOutRef = 0;
-  Sit.PauseAfterIntro = FalseVal;
-  Sit.ScoreAnnounced = FalseVal;
-  Sit.BatterAgain = FalseVal;
-  Sit.ViewBoxScore = Sit.ViewDoc = Sit.ViewScoreCard = FalseVal;
-  Flags.PinchHit = Flags.PinchRun = Flags.CallBullpen = Flags.IntWalk = FalseVal;
-  Flags.VisitMound = Flags.PlayerSub = Flags.SwapPositions = FalseVal;
-  Sit.ReliefRequest = 0;
-  Flags.PitchOut = Flags.PitchAround = Flags.BuntSqueeze = Flags.StealAttempt = FalseVal;
-  Flags.HitAndRun = FalseVal;
+  ClearForPass();
   Sit.LL = 100;
-  Flags.ViewHomeLineup = Flags.ViewVisLineup = FalseVal;
   return GameStep::Input;
 }
 

@@ -30,6 +30,14 @@ AfterGame PlayGame();
 // next-game dispatch chose.
 AfterGame PlayOneGame();
 
+// What a new batter starts without: the infield-in request, the play's error and home-run marks,
+// the runs before his plate appearance, the pre-pitch phase count and the steal carry.
+void ClearForNewBatter();
+// What every pass starts without: the play's fielder, misplay and runner put out, the pass's
+// view and relief requests, and every strategy request but the infield-in; the batter's roster
+// reference is taken anew from his slot.
+void ClearForPass();
+
 // The routine that resolves a plate appearance: Encounter, unless a replay harness puts its
 // own in (nullptr puts Encounter back).
 using PlateAppearanceRoutine = void (*)();

@@ -104,21 +104,13 @@ void PitchersOfRecordStep() {
   Sit.LL = 180;
 }
 
-void Highlight(int32_t team, int32_t reference, const std::string& text) {
-  Sit.it = team;
-  Sit.Ref = reference;
-  Season.HighlightText = text;
-  HighlightLine();
-}
-
 void Highlights() {
   Sit.HighlightsThisGame = FalseVal;
   Season.GameHiliteCount = 0;
-  const int32_t savedIt = Sit.it, savedRef = Sit.Ref;
   for (int32_t team = 1; team <= 2; ++team) {
     int32_t lastStaff = std::min(Teams.StaffEnd[team], MaxPitcherSlot);
     for (int32_t slot = 10; slot <= lastStaff; ++slot)
-      if (Tally.PitSO[slot][team] >= Cfg.HiliteK) Highlight(team, slot, Blanked(Tally.PitSO[slot][team]) + " K's");
+      if (Tally.PitSO[slot][team] >= Cfg.HiliteK) HighlightLine(team, slot, Blanked(Tally.PitSO[slot][team]) + " K's");
     // Batters: the batting order and the bench (the bench never reaches back into the order
     // when a file has no staff-end marker).
     std::vector<int32_t> batters;
@@ -128,12 +120,12 @@ void Highlights() {
     for (int32_t ref : batters) {
       const int32_t hits = Tally.BatH[ref][team], homers = Tally.BatHR[ref][team];
       const int32_t triples = Tally.Bat3B[ref][team], doubles = Tally.Bat2B[ref][team];
-      if (hits >= Cfg.HiliteHits) Highlight(team, ref, Blanked(hits) + " hits");
-      if (Tally.BatRBI[ref][team] >= Cfg.HiliteRBI) Highlight(team, ref, Blanked(Tally.BatRBI[ref][team]) + " RBI's");
+      if (hits >= Cfg.HiliteHits) HighlightLine(team, ref, Blanked(hits) + " hits");
+      if (Tally.BatRBI[ref][team] >= Cfg.HiliteRBI) HighlightLine(team, ref, Blanked(Tally.BatRBI[ref][team]) + " RBI's");
       if (homers >= 1 && triples >= 1 && doubles >= 1 && hits > homers + triples + doubles)
-        Highlight(team, ref, " hit for cycle");
-      if (homers >= Cfg.HiliteHR) Highlight(team, ref, Blanked(homers) + " HR's");
-      if (Tally.BatSB[ref][team] >= Cfg.HiliteSB) Highlight(team, ref, Blanked(Tally.BatSB[ref][team]) + " SB's");
+        HighlightLine(team, ref, " hit for cycle");
+      if (homers >= Cfg.HiliteHR) HighlightLine(team, ref, Blanked(homers) + " HR's");
+      if (Tally.BatSB[ref][team] >= Cfg.HiliteSB) HighlightLine(team, ref, Blanked(Tally.BatSB[ref][team]) + " SB's");
     }
   }
   for (int32_t team = 1; team <= 2; ++team) {
@@ -143,15 +135,11 @@ void Highlights() {
     if (Tally.np[other] == 1) {
       int32_t pitcher = Tally.iyp[1][other];
       if (!InRoster(pitcher)) continue;
-      Season.HighlightText = FullName(Teams.OrigName[pitcher][other]) + ", " + count + "-Hitter";
-      AddHighlight();
+      AddHighlight(FullName(Teams.OrigName[pitcher][other]) + ", " + count + "-Hitter");
     } else if (Tally.Hits[team] == 0) {
-      Season.HighlightText = TrimRight(Teams.TeamName[other]) + ", multi-pit. " + count + "-Hitter";
-      AddHighlight();
+      AddHighlight(TrimRight(Teams.TeamName[other]) + ", multi-pit. " + count + "-Hitter");
     }
   }
-  Sit.it = savedIt;
-  Sit.Ref = savedRef;
   Sit.LL = 190;
 }
 

@@ -521,9 +521,9 @@ void ClearTeams() {
   }
 }
 
-void LoadTeam() {
-  const int32_t t = Sit.it;
-  if (t < 1 || t > 2) return;
+bool LoadTeam(int32_t team) {
+  const int32_t t = team;
+  if (t < 1 || t > 2) return false;
   Teams.StaffEnd[t] = 0;
   Teams.TeamDH[t] = 0;
   Teams.Female[t] = 0;
@@ -537,9 +537,8 @@ void LoadTeam() {
   std::optional<std::vector<std::string>> lines;
   if (plat::FileExists(path)) lines = plat::ReadTextLines(path);
   if (!lines) {
-    Teams.TeamLoadFailed = TrueVal;
     TeamFileAlert("Team Data-File: " + ctx.displayName + " not found!|" + "Hit any key to Abort.");
-    return;
+    return false;
   }
 
   int32_t lineNumber = 0;
@@ -597,6 +596,7 @@ void LoadTeam() {
                   "(Make sure a '1' is in column 8 in the pitcher's batting|" +
                   "slot if a DH is not used in your default line-up.)");
   }
+  return true;
 }
 
 bool FindLeagueAvg(const std::string& key, int32_t& index) {

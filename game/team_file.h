@@ -8,9 +8,10 @@
 // the substitution histories and the team texts before a new pair of teams is loaded.
 void ClearTeams();
 
-// Load team Sit.it from Teams.TeamFileName[Sit.it] in the data folder. A missing file sets
-// Teams.TeamLoadFailed; a line that cannot be read alerts with the file name and line number.
-void LoadTeam();
+// Load the team (1 visitor, 2 home) from Teams.TeamFileName[team] in the data folder. False
+// when the file is missing (after its alert); a line that cannot be read alerts with the file
+// name and line number and the load goes on.
+bool LoadTeam(int32_t team);
 
 // Look a five-character year + league key up in the league-average table (then the league's
 // "DEF " record); index is the entry found, 0 when none.

@@ -9,17 +9,9 @@
 #include "model/model.h"
 #include "model/tallies.h"
 
-namespace {
-
-// Every slot-held table that lineup changes and pitching changes rewrite during a game.
-struct SlotSnapshot {
-  PerPlayer<std::string> PlayerName, PlatoonCode, Hand, PitBatGrade, HbpGrade;
-  PerPlayer<int32_t> RefPtr{}, PosCode{}, DatAbIp{}, DatH{}, Dat2B{}, Dat3B{}, DatHR{}, DatBB{},
-      DatSO{}, DatRbiEra{}, DatFldW{}, DatSbL{}, DatCsS{}, DatG{}, Speed{};
-  int32_t PlayPos[5][SlotCount][TeamCount]{};
-  int32_t PlayPosG[5][SlotCount][TeamCount]{};
-};
 SlotSnapshot Snapshot;
+
+namespace {
 
 template <typename Table>
 void CopyTable(Table& to, const Table& from) {

@@ -4,9 +4,23 @@
 #include <cstdint>
 #include <string>
 
+#include "common/team_tables.h"
+
 #include "managers/auto_lineup.h"
 #include "managers/batting_order.h"
 #include "managers/platoon.h"
+
+// The starting lineups of both teams as StartSnap recorded them, for RESTFRSNAP.
+struct SlotSnapshot {
+  PerPlayer<std::string> PlayerName, PlatoonCode, Hand, PitBatGrade, HbpGrade;
+  PerPlayer<int32_t> RefPtr{}, PosCode{}, DatAbIp{}, DatH{}, Dat2B{}, Dat3B{}, DatHR{}, DatBB{},
+      DatSO{}, DatRbiEra{}, DatFldW{}, DatSbL{}, DatCsS{}, DatG{}, Speed{};
+  int32_t PlayPos[5][SlotCount][TeamCount]{};
+  int32_t PlayPosG[5][SlotCount][TeamCount]{};
+
+  bool operator==(const SlotSnapshot&) const = default;
+};
+extern SlotSnapshot Snapshot;
 
 // Record every slot's reference and position of both teams and start the batting-slot
 // histories with the starters.

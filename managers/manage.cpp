@@ -26,10 +26,9 @@
 #include "platform/input.h"
 #include "toolkit/screen.h"
 
-namespace {
+ManageCall LastManage;
 
-std::string Trail;
-int32_t Av = 0;  // relievers available, as the pitching change counted them
+namespace {
 
 // Pitch-out base by the runner on first's speed 0..9: the faster he is, the more likely he goes.
 constexpr int32_t PitchOutSpeedBase[10] = {140, 140, 140, 140, 140, 135, 135, 145, 150, 165};
@@ -67,7 +66,7 @@ void InfieldIn(int32_t lead, int32_t reg) {
 
 void PitchOutCall(int32_t lead, int32_t reg) {
   if (lead < -4 || lead > 2) {
-    Trail += "4";
+    LastManage.Trail += "4";
     return;
   }
   if (Sit.Inning >= reg && std::abs(lead) > 1) return;
@@ -85,7 +84,7 @@ void PitchOutCall(int32_t lead, int32_t reg) {
     if (Sit.Inning >= reg - 1 && std::abs(lead) < 2 && speed > 5 && outCount < 2 && RandInt(10) > 5)
       Flags.PitchOut = TrueVal;
   }
-  Trail += "3";
+  LastManage.Trail += "3";
   if (Sit.RunnerOn2 != 0) {
     if (lead == 0 && Sit.Inning >= reg - 1) return;
     const int32_t ip = Checked(Sit.ip, 0, MaxPlayerSlot, "pitcher's slot");
@@ -95,7 +94,7 @@ void PitchOutCall(int32_t lead, int32_t reg) {
     const int32_t threshold = base + 20 * outCount - penalty;
     if (outCount < 2 && RandInt(100) + 10 * speed > threshold) Flags.PitchOut = TrueVal;
   }
-  Trail += "4";
+  LastManage.Trail += "4";
 }
 
 // Intentional walk and pitch around; the walk-off walk and the two-homer pitch around settle
@@ -113,7 +112,7 @@ void WalkOrPitchAround(int32_t lead, int32_t reg, int32_t runnersOn) {
     CountPair(Dbg.DbgIWalk1A, Dbg.DbgIWalk1N);
     return;
   }
-  Trail += "5";
+  LastManage.Trail += "5";
   if (runnersOn >= 3) return;
   const int32_t batter = Checked(Sit.BatterSlot, 1, 9, "batter's slot");
   const int32_t next = batter == 9 ? 1 : batter + 1;
@@ -146,7 +145,7 @@ void WalkOrPitchAround(int32_t lead, int32_t reg, int32_t runnersOn) {
       return;
     }
   }
-  Trail += "6";
+  LastManage.Trail += "6";
   if (Sit.RunnerOn1 == 0 && lead < 4) {
     const float margin = pitcherNext ? 0.2f : 0.15f;
     if (gap > margin) {
@@ -170,10 +169,10 @@ bool DefensiveHalf(int32_t runnersOn) {
   const int32_t reg = Cfg.RegulationInnings;
   const int32_t lead = Tally.Runs[id] - Tally.Runs[it];
   InfieldIn(lead, reg);
-  Trail += "2";
+  LastManage.Trail += "2";
   PitchOutCall(lead, reg);
   WalkOrPitchAround(lead, reg, runnersOn);
-  return PitchingChangeDue(runnersOn, Av, Trail);
+  return PitchingChangeDue(runnersOn, LastManage.Av, LastManage.Trail);
 }
 
 void ErrorReport(int32_t number) {
@@ -183,9 +182,9 @@ void ErrorReport(int32_t number) {
   };
   const int32_t batter = Sit.BatterSlot;
   QPrint(10, 10, "ERROR in Manage " + text(number), Colors.AttrWindow);
-  QPrint(11, 10, Trail, Colors.AttrWindow);
+  QPrint(11, 10, LastManage.Trail, Colors.AttrWindow);
   QPrint(12, 10,
-         "Av:" + text(Av) + " i:0 it:" + text(Sit.it) + " id:" + text(Sit.id) + " ip:" + text(Sit.ip) + " " +
+         "Av:" + text(LastManage.Av) + " i:0 it:" + text(Sit.it) + " id:" + text(Sit.id) + " ip:" + text(Sit.ip) + " " +
              name(batter, Sit.it) + " " + name(Sit.ip, Sit.id),
          Colors.AttrWindow);
   plat::WaitEvent();
@@ -193,11 +192,11 @@ void ErrorReport(int32_t number) {
 
 }  // namespace
 
-const std::string& ManageTrail() { return Trail; }
+const std::string& ManageTrail() { return LastManage.Trail; }
 
 void Manage(int32_t& subSlot, int32_t& secondValue, int32_t& runnerSlot) {
-  Trail = "1";
-  Av = 0;
+  LastManage.Trail = "1";
+  LastManage.Av = 0;
   subSlot = 0;
   secondValue = 0;
   runnerSlot = 0;
@@ -206,9 +205,9 @@ void Manage(int32_t& subSlot, int32_t& secondValue, int32_t& runnerSlot) {
     const int32_t runnersOn = RunnersOn();
     const int32_t id = Sit.id;
     if (id >= 1 && id <= 2 && Sit.AutoManager[id] != FalseVal && DefensiveHalf(runnersOn)) return;
-    Trail += "2";
+    LastManage.Trail += "2";
     const int32_t it = Sit.it;
-    if (it >= 1 && it <= 2 && Sit.AutoManager[it] != FalseVal) OffensiveHalf(runnersOn, Trail, Av, subSlot, runnerSlot);
+    if (it >= 1 && it <= 2 && Sit.AutoManager[it] != FalseVal) OffensiveHalf(runnersOn, LastManage.Trail, LastManage.Av, subSlot, runnerSlot);
   } catch (const plat::EndOfInput&) {
     throw;
   } catch (const std::exception&) {

@@ -10,5 +10,15 @@
 // subSlot gets the bench slot of the pinch hitter or runner, runnerSlot the batting slot of the
 // runner he replaces; secondValue is always 0.
 void Manage(int32_t& subSlot, int32_t& secondValue, int32_t& runnerSlot);
+// What the error report of the latest call shows: the checkpoint digits passed and the relievers
+// the pitching change counted.
+struct ManageCall {
+  std::string Trail;
+  int32_t Av = 0;
+
+  bool operator==(const ManageCall&) const = default;
+};
+extern ManageCall LastManage;
+
 // The checkpoint digits of the latest call, shown by its error report.
 const std::string& ManageTrail();

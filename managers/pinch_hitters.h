@@ -10,6 +10,8 @@ struct PHCandRec {
   std::string RawKey = "0000";
   std::string AdjKey = "0000";
   int16_t Slot = 0;
+
+  bool operator==(const PHCandRec&) const = default;
 };
 
 constexpr int32_t MaxPHCand = 15;
@@ -17,6 +19,8 @@ constexpr int32_t MaxPHCand = 15;
 struct PinchHitCandidates {
   PHCandRec PHCand[MaxPHCand + 1]{};
   int32_t Av = 0;
+
+  bool operator==(const PinchHitCandidates&) const = default;
 };
 extern PinchHitCandidates PHList;
 

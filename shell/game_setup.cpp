@@ -25,6 +25,8 @@
 #include "toolkit/viewer.h"
 #include "toolkit/windows.h"
 
+int32_t InManagedList[3] = {FalseVal, FalseVal, FalseVal};
+
 namespace {
 
 // A lineup as loaded plays with a designated hitter when it has no pitcher's place.
@@ -33,9 +35,6 @@ bool PlaysWithDH(int32_t team) {
     if (Teams.PosCode[slot][team] == 1) return false;
   return true;
 }
-
-// Teams of the coming game that the user manages in this run (teams 1 and 2).
-int32_t InManagedList[3] = {FalseVal, FalseVal, FalseVal};
 
 void FindManagedTeams() {
   for (int32_t team = 0; team <= 2; ++team) InManagedList[team] = FalseVal;
@@ -122,12 +121,7 @@ bool GameSetup(const std::string& visitorFile, const std::string& homeFile) {
     Teams.ParkBat[team] = Teams.ParkPit[team] = 0.0f;
   }
   for (int32_t team = 1; team <= 2; ++team) {
-    Sit.it = team;
-    LoadTeam();
-    if (Teams.TeamLoadFailed != FalseVal) {
-      Teams.TeamLoadFailed = FalseVal;
-      return false;
-    }
+    if (!LoadTeam(team)) return false;
   }
   if (Cfg.ParkEffects == "Y") ParkFactors();
   FindManagedTeams();

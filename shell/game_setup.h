@@ -2,7 +2,11 @@
 // schedule slot): both teams loaded, the computer's starters, lineups and batting orders, the
 // designated-hitter, automatic-runner and platoon rules, ready for PlayGame.
 #pragma once
+#include <cstdint>
 #include <string>
+
+// Teams of the coming game that the user manages in this run (teams 1 and 2).
+extern int32_t InManagedList[3];
 
 // Load the visitor's and the home team's files and prepare the first game. False when a team
 // file could not be loaded (its alert has been shown); the games are then abandoned.

@@ -10,6 +10,8 @@ constexpr int32_t OptWordWidth = 25;  // each word cut or blank-padded to 25 cha
 
 struct OptionWords {
   std::string OptWords[MaxOptWords + 1];  // entries 1..count; entry 0 unused
+
+  bool operator==(const OptionWords&) const = default;
 };
 extern OptionWords Opt;
 

@@ -24,6 +24,7 @@
 #include "platform/platform.h"
 #include "shell/game_setup.h"
 #include "shell/main_menu.h"
+#include "shell/program_state.h"
 #include "shell/quit.h"
 #include "shell/series.h"
 #include "shell/shell_services.h"
@@ -63,7 +64,6 @@ ShellStep AfterPlay(AfterGame next) {
 // Game set-up for the two named teams; a team file that fails to load abandons the games.
 ShellStep SetUpGame() {
   if (!GameSetup(Sched.VisDatName, Sched.HomeDatName)) {
-    Teams.TeamLoadFailed = FalseVal;
     // A run without anyone at the keyboard cannot answer the question: it ends, and says by
     // its exit status that its games were not played.
     if (Cfg.Unattended == "Y") {
@@ -274,7 +274,7 @@ int RunSteps(ShellStep first) {
 
 int WINMAIN(const std::string& commandLine) {
   // 1. Every shared table with its fixed ranges.
-  ResetSharedState();
+  ResetProgramState();
   InstallShellServices();
   Flow.CommandLine = commandLine;
 

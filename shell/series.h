@@ -12,6 +12,8 @@ struct SeriesFileState {
   int32_t Open = 0;                 // TrueVal while a run holds the file
   std::vector<std::string> Lines;   // the file's lines as read at the start of the run
   size_t NextLine = 0;              // index of the next line to read
+
+  bool operator==(const SeriesFileState&) const = default;
 };
 extern SeriesFileState SeriesFile;
 

@@ -67,10 +67,7 @@ ShellStep LoadPickedTeams() {
   }
   for (int32_t team = 1; team <= 2; ++team) {
     if (IsSetText(Picked.TeamDir[team])) Cfg.DataPath = Picked.TeamDir[team];
-    Sit.it = team;
-    LoadTeam();
-    if (Teams.TeamLoadFailed != FalseVal) {
-      Teams.TeamLoadFailed = FalseVal;
+    if (!LoadTeam(team)) {
       Cfg.DataPath = keptDataPath;
       return ShellStep::AbortLoad;
     }

@@ -9,6 +9,8 @@
 // The picked teams' files and the folders they were picked in (teams 1 and 2; 0 unused).
 struct PickedTeams {
   std::string TeamDir[3];
+
+  bool operator==(const PickedTeams&) const = default;
 };
 extern PickedTeams Picked;
 

@@ -12,6 +12,8 @@ constexpr const char* BoxWorkName = "~BOX.PRN";
 struct BoxCopyTarget {
   std::string OutFileName;  // file in the write path, or a name starting "LPT"
   int32_t StarBoxMode = 0;  // 1 = StarBox copy (the game's highlights above the box), 0 = plain
+
+  bool operator==(const BoxCopyTarget&) const = default;
 };
 extern BoxCopyTarget BoxCopy;
 

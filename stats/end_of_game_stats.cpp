@@ -281,10 +281,7 @@ void AddBatterStats(int32_t team, int32_t ref) {
     rec.Streak += 1;
   } else if (t.BatAB[ref][team] > 0) {
     if (rec.Streak >= Cfg.HiliteStreak) {
-      Sit.it = team;
-      Sit.Ref = ref;
-      Season.HighlightText = Signed(rec.Streak) + "-game streak ends";
-      HighlightLine();
+      HighlightLine(team, ref, Signed(rec.Streak) + "-game streak ends");
     }
     rec.Streak = 0;
   }
@@ -305,15 +302,12 @@ void AddFielderStats(int32_t team, int32_t ref, int32_t position) {
 }
 
 void PostGameStats() {
-  const int32_t savedIt = Sit.it, savedRef = Sit.Ref;
   GameLogStep();
   for (int32_t team = 1; team <= 2; ++team) BattingPass(team);
   for (int32_t team = 1; team <= 2; ++team) PitchingPass(team);
   for (int32_t team = 1; team <= 2; ++team) FieldingPass(team);
   // The game counts in the set from here on: its commit.
   CommitHeldGame();
-  Sit.it = savedIt;
-  Sit.Ref = savedRef;
 }
 
 void LoadSIMData(int32_t team) {

@@ -10,20 +10,19 @@
 #include "stats/stat_files.h"
 #include "toolkit/format.h"
 
-void HighlightLine() {
-  if (Sit.Ref < 0 || Sit.Ref > MaxPlayerSlot || Sit.it < 0 || Sit.it > 2) return;
-  Season.HighlightText = FullName(Teams.OrigName[Sit.Ref][Sit.it]) + "," + Season.HighlightText;
-  AddHighlight();
+void HighlightLine(int32_t team, int32_t reference, const std::string& text) {
+  if (reference < 0 || reference > MaxPlayerSlot || team < 0 || team > 2) return;
+  AddHighlight(FullName(Teams.OrigName[reference][team]) + "," + text);
 }
 
-void AddHighlight() {
+void AddHighlight(const std::string& text) {
   if (static_cast<int32_t>(Season.SeasonHighlights.size()) < MaxSeasonHighlights) {
-    Season.SeasonHighlights.push_back(Season.HighlightText);
+    Season.SeasonHighlights.push_back(text);
     Sit.HighlightsThisGame = TrueVal;
   }
   // Every highlight ever raised for a statistics set stays in its highlight file.
-  if (IsSetText(Cfg.StatSetName)) AppendHighlightFile(Sched.GamesPlayed + 1, Season.HighlightText);
+  if (IsSetText(Cfg.StatSetName)) AppendHighlightFile(Sched.GamesPlayed + 1, text);
   if (Season.GameHiliteCount < MaxGameHighlights) {
-    Season.GameHilite[++Season.GameHiliteCount] = Season.HighlightText;
+    Season.GameHilite[++Season.GameHiliteCount] = text;
   }
 }

@@ -22,6 +22,8 @@ struct StandingsScreenMemory {
   int32_t Leagues = 0;           // largest number of leagues shown so far
   int32_t Divisions[4] = {};     // divisions of leagues 1..3 at the last call
   int32_t HilitesShown = 0;      // season highlights count when the panel was last shown
+
+  bool operator==(const StandingsScreenMemory&) const = default;
 };
 extern StandingsScreenMemory StandingsMemory;
 

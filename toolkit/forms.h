@@ -26,6 +26,8 @@ struct FormField {
   FormArray<int32_t> FldLen{};
   FormArray<std::string> FldType{};
   FormArray<std::string> FldValue{};
+
+  bool operator==(const FormField&) const = default;
 };
 extern FormField Form;
 

@@ -22,6 +22,8 @@ constexpr int32_t PickShow = -97;    // display mode: draw the first page and re
 struct PlayerPickEntry {
   std::string Text;
   int16_t Slot = 0;
+
+  bool operator==(const PlayerPickEntry&) const = default;
 };
 
 constexpr int32_t PageStackSize = 99;  // pages 1..99 remembered for PgUp
@@ -37,6 +39,8 @@ struct PickerState {
   int32_t HiRow = 0, HiCol = 0;  // screen position of the highlight (0: none drawn)
   int32_t HiSavedAttr = 0;   // what the highlighted cells showed before
   bool Display = false;      // a display mode is running (one call only)
+
+  bool operator==(const PickerState&) const = default;
 };
 
 // The two pickers' states and the roster listing that RosterGrid prints.
@@ -46,6 +50,8 @@ struct PickerTables {
   // Lines 0 .. MaxPlayerSlot + 4 of 140 characters, filled by the lineup screens; a line
   // beginning "~" is a header, one whose first five characters are blank counts as empty.
   std::vector<std::string> RosterLines;
+
+  bool operator==(const PickerTables&) const = default;
 };
 extern PickerTables Pickers;
 // Forgets both pickers' positions and the roster listing (start-up and tests).

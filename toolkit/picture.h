@@ -15,6 +15,8 @@ struct PictureWindow {
   int32_t CamX = -130, CamY = 0, CamZ = 350, CamPitch = -50, CamYaw = 0;
   std::string PhotoCredit;  // credit line of the current park photograph
   int32_t PhotoLost = 0;    // TrueVal: the park photograph's file went missing
+
+  bool operator==(const PictureWindow&) const = default;
 };
 extern PictureWindow Pic;
 

@@ -47,6 +47,8 @@ struct SavedScreen {
   int32_t CursorSize = 100;
   int32_t CursorVisible = FalseVal;
   std::vector<con::Cell> Copy;  // the whole screen, row by row
+
+  bool operator==(const SavedScreen&) const = default;
 };
 
 constexpr int32_t ScreenStackSize = 5;
@@ -59,6 +61,8 @@ struct ScreenBuffers {
   bool Held = false;
   std::vector<con::Cell> HeldScreen;
   int32_t HeldCols = 0;  // width of the console when the held copy was taken
+
+  bool operator==(const ScreenBuffers&) const = default;
 };
 extern ScreenBuffers Screens;
 // Drops the stack and any held copy (start-up and tests).

@@ -5,6 +5,7 @@
 #include "toolkit/pickers.h"
 #include "toolkit/picture.h"
 #include "toolkit/screen.h"
+#include "toolkit/viewer.h"
 
 void ResetToolkitState() {
   ResetScreenBuffers();
@@ -12,4 +13,6 @@ void ResetToolkitState() {
   FormClickMode = 0;
   ResetPictureHoles();
   ResetPickers();
+  Browse = FileBrowse{};
+  LineScoreTextHook = nullptr;
 }

@@ -23,6 +23,8 @@ struct FileBrowse {
   std::string BrowseDir;              // always ends in "\" once set
   std::vector<std::string> PickList;  // entries 1 .. PickCount (entry 0 unused)
   int32_t PickCount = 0;
+
+  bool operator==(const FileBrowse&) const = default;
 };
 extern FileBrowse Browse;
 

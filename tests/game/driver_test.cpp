@@ -341,7 +341,6 @@ TEST(GameSetupForTwoTeams, MissingTeamFileAbandonsTheGames) {
   Cfg.DataPath = std::string(CORVANTIS_SOURCE_DIR) + "/tests/fixtures/teams/";
   plat::headless::PushKey(KeyEnter);
   EXPECT_FALSE(GameSetup("FULL", "NOSUCH"));
-  EXPECT_EQ(Teams.TeamLoadFailed, FalseVal);  // tested and cleared by the set-up
 }
 
 TEST(GameSetupForTwoTeams, PlayAgainWithTheSameTeamsStartsFromTheFirstLineups) {

@@ -19,8 +19,7 @@ namespace {
 void LoadFull(int32_t team) {
   Cfg.DataPath = std::string(CORVANTIS_SOURCE_DIR) + "/tests/fixtures/teams/";
   Teams.TeamFileName[team] = "FULL";
-  Sit.it = team;
-  LoadTeam();
+  LoadTeam(team);
 }
 
 bool ScreenHas(const std::string& text) {

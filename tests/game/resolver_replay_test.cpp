@@ -9,24 +9,23 @@
 #include "common/random.h"
 #include "common/state.h"
 #include "model/messages.h"
+#include "game/driver.h"
 #include "game/resolver.h"
+#include "model/tallies.h"
 #include "resolver_support.h"
 
 using namespace resolver_test;
 
 namespace {
 
-// What the driver clears before each pass.
+// What the driver clears for a new batter and before each pass, and the count it resets after
+// the plate appearance.
 void ClearPlayFlags() {
-  GameSituation& s = Sit;
-  s.ErrorOnPlay = s.NoRBIOnPlay = s.OutfieldErrorOnPlay = s.ErrorOneBase = s.ErrorTwoBases = 0;
-  s.HomeRunHit = s.ScoreAnnounced = s.MisplayPos = s.WhoAtPos = 0;
-  s.RunnerOutRef = 0;
-  s.RunnerOutCode.clear();
-  s.RunnerOutBase.clear();
-  s.PlayCode.clear();
-  s.CommentCount = 0;
-  Flags = StrategyFlags{};
+  ClearForNewBatter();
+  ClearForPass();
+  ResetBallCount();
+  Sit.PlayCode.clear();
+  Sit.CommentCount = 0;
 }
 
 struct RunTotals {

@@ -28,8 +28,7 @@ void Load(const std::string& file, int32_t team, int alertKeys = 0) {
   for (int i = 0; i < alertKeys; ++i) plat::headless::PushKey(KeyEnter);
   Cfg.DataPath = FixtureDir;
   Teams.TeamFileName[team] = file;
-  Sit.it = team;
-  LoadTeam();
+  EXPECT_TRUE(LoadTeam(team)) << file;
 }
 
 int Beeps() {
@@ -56,7 +55,6 @@ TEST(TeamFile, HeaderLastStarLineBeforePlayersWins) {
   EXPECT_EQ(Teams.StealData[1], -1);
   EXPECT_EQ(Teams.ErrData[1], FalseVal);
   EXPECT_EQ(Teams.StaffEnd[1], 20);
-  EXPECT_EQ(Teams.TeamLoadFailed, FalseVal);
 }
 
 TEST(TeamFile, BatterColumnsAndNames) {
@@ -205,12 +203,12 @@ TEST(TeamFile, MissingFileAlertsAndFails) {
   std::filesystem::current_path(FixtureDir);
   Cfg.DataPath = "";
   Teams.TeamFileName[1] = "NOSUCH";
-  Sit.it = 1;
-  EXPECT_THROW(LoadTeam(), plat::EndOfInput);  // the alert waits for a key
-  std::filesystem::current_path(old);
+  EXPECT_THROW(LoadTeam(1), plat::EndOfInput);  // the alert waits for a key
   EXPECT_TRUE(ScreenHas("Team Data-File: NOSUCH.DAT not found!"));
   EXPECT_TRUE(ScreenHas("Hit any key to Abort."));
-  EXPECT_EQ(Teams.TeamLoadFailed, TrueVal);
+  plat::headless::PushKey(KeyEnter);  // answered, the load reports its failure
+  EXPECT_FALSE(LoadTeam(1));
+  std::filesystem::current_path(old);
   EXPECT_EQ(Teams.PlayerName[1][1], "");
 }
 

@@ -204,7 +204,6 @@ TEST_F(TwoTeamRun, AMissingTeamFileAbandonsTheSetUp) {
   Picked.TeamDir[1] = Picked.TeamDir[2] = Cfg.DataPath;
   PushKey(KeyEnter);  // the alert of the missing file
   EXPECT_EQ(LoadPickedTeams(), ShellStep::AbortLoad);
-  EXPECT_EQ(Teams.TeamLoadFailed, FalseVal);
   EXPECT_EQ(Cfg.DataPath, Flow.StartDataPath);
 }
 

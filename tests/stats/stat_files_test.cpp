@@ -160,13 +160,11 @@ TEST(StatFiles, HighlightFileLinesStartWithTheGameNumberInSixCharacters) {
 TEST(StatFiles, EveryHighlightOfAGameReachesTheSetsHighlightFile) {
   statsfix::TempWritePath dir("sth_game");
   Sched.GamesPlayed = 6;
-  Season.HighlightText = "Art Able, 5 hits";
-  AddHighlight();  // no set named: no file
+  AddHighlight("Art Able, 5 hits");  // no set named: no file
   EXPECT_EQ(dir.Read("TEST.STH"), "");
   Cfg.StatSetName = "TEST";
-  AddHighlight();
-  Season.HighlightText = "Bo Baker, 3 home runs";
-  AddHighlight();
+  AddHighlight("Art Able, 5 hits");
+  AddHighlight("Bo Baker, 3 home runs");
   EXPECT_EQ(dir.Read("TEST.STH"), "7     Art Able, 5 hits\n7     Bo Baker, 3 home runs\n");
 }
 

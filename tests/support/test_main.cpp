@@ -7,11 +7,15 @@
 #include "platform/platform.h"
 #include "toolkit/toolkit_state.h"
 
+// The test programs above the toolkit put the whole program's reset in here.
+void (*ProgramReset)() = nullptr;
+
 namespace {
 class FreshState : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override {
     ResetSharedState();
     ResetToolkitState();
+    if (ProgramReset != nullptr) ProgramReset();
     plat::StartHeadless(25, 80);
     SeedRandom(12345);
   }

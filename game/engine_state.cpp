@@ -1,0 +1,6 @@
+// The one reset of the game folder's own state (see engine_state.h).
+#include "game/engine_state.h"
+
+#include "game/bunts.h"
+
+void ResetEngineState() { LastBunt = BuntWork{}; }

@@ -580,11 +580,10 @@ bool LoadTeam(int32_t team) {
   CheckRoster(ctx, lineNumber);
   if (!ctx.problem.empty()) {
     // The team cannot take the field: the games are abandoned before any is played.
-    Teams.TeamLoadFailed = TrueVal;
     const std::string where = ctx.problemLine > 0 ? ", line" + SignedNumber(ctx.problemLine) : "";
     TeamFileAlert("Team Data-File: " + Teams.TeamFileName[t] + where + ":|" + ctx.problem + "|" +
                   "The team cannot play. Hit any key to Abort.");
-    return;
+    return false;
   }
 
   bool pitcherOrDH = false;

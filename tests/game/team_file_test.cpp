@@ -24,11 +24,11 @@ namespace {
 const std::string FixtureDir = std::string(CORVANTIS_SOURCE_DIR) + "/tests/fixtures/teams/";
 
 // Load a fixture as team `team`; keys are pushed first for any alerts it shows.
-void Load(const std::string& file, int32_t team, int alertKeys = 0) {
+bool Load(const std::string& file, int32_t team, int alertKeys = 0) {
   for (int i = 0; i < alertKeys; ++i) plat::headless::PushKey(KeyEnter);
   Cfg.DataPath = FixtureDir;
   Teams.TeamFileName[team] = file;
-  EXPECT_TRUE(LoadTeam(team)) << file;
+  return LoadTeam(team);
 }
 
 int Beeps() {
@@ -181,7 +181,7 @@ TEST(TeamFile, SameLastNameFlagsBothPlayers) {
 TEST(TeamFile, WithoutStealDataOrStaffMarker) {
   // Read whole, then refused: without a staff-end marker there is no pitching staff.
   EXPECT_THROW(Load("NOSTAFF", 2), plat::EndOfInput);
-  EXPECT_EQ(Teams.TeamLoadFailed, TrueVal);
+  EXPECT_FALSE(Load("NOSTAFF", 2, 1));
   EXPECT_EQ(Teams.StealData[2], 0);
   EXPECT_EQ(Teams.Speed[1][2], 7);   // the digit in columns 66-67
   EXPECT_EQ(Teams.Speed[2][2], 1);   // blank reads 1
@@ -219,9 +219,8 @@ TEST(TeamFile, BadPositionCodeNamesFileAndLine) {
 }
 
 TEST(TeamFile, MalformedLinesLoadSafely) {
-  Load("BADLINES", 1, 1);
+  EXPECT_FALSE(Load("BADLINES", 1, 1));
   EXPECT_EQ(Beeps(), 1);  // one alert refuses the file, at the first bad position code
-  EXPECT_EQ(Teams.TeamLoadFailed, TrueVal);
   // A line cut short reads blanks beyond its end.
   EXPECT_EQ(Teams.PlayerName[1][1], "Cutshort, Carl");
   EXPECT_EQ(Teams.DatH[1][1], 15);
@@ -240,9 +239,8 @@ TEST(TeamFile, NoPitcherOrDHInLineup) {
   // someone else in the order already plays.
   EXPECT_THROW(Load("NOPITDH", 1), plat::EndOfInput);
   EXPECT_TRUE(ScreenHas("No pitcher or DH in Lineup"));
-  Load("NOPITDH", 1, 1);
+  EXPECT_TRUE(Load("NOPITDH", 1, 1));
   EXPECT_EQ(Beeps(), 2);
-  EXPECT_EQ(Teams.TeamLoadFailed, FalseVal);
 }
 
 TEST(TeamFile, PlayerLinesBeyondFiftyOneIgnored) {
@@ -452,16 +450,15 @@ TEST(TeamFile, FilesThatCannotFieldATeamAreRefused) {
       std::ofstream out(dir / "CASE.DAT", std::ios::binary | std::ios::trunc);
       for (const std::string& line : c.lines) out << line << "\r\n";
     }
-    Teams.TeamLoadFailed = FalseVal;
     Cfg.DataPath = dir.string() + "/";
     Teams.TeamFileName[1] = "CASE";
-    Sit.it = 1;
-    EXPECT_THROW(LoadTeam(), plat::EndOfInput);  // one alert, waiting for its key
+    EXPECT_THROW(LoadTeam(1), plat::EndOfInput);  // one alert, waiting for its key
     EXPECT_TRUE(ScreenHas(c.where));
     EXPECT_TRUE(ScreenHas(c.problem));
     EXPECT_TRUE(ScreenHas("The team cannot play. Hit any key to Abort."));
     EXPECT_FALSE(ScreenHas("No pitcher or DH in Lineup"));
-    EXPECT_EQ(Teams.TeamLoadFailed, TrueVal);
+    plat::headless::PushKey(KeyEnter);
+    EXPECT_FALSE(LoadTeam(1));
   }
   std::filesystem::remove_all(dir);
 }

@@ -1,6 +1,9 @@
 // Speed of the play engine: plays N silent games between two teams (display off, delay 0, no
 // output files, both sides computer-managed) on one thread and prints games per second and
-// plate appearances per second. It measures; it never fails on speed.
+// plate appearances per second. Then it plays one game on a 102 x 44 screen at the fastest
+// delay, once as text only and once with the park photograph behind it (the terminal picture
+// protocol), and prints the bytes a terminal is sent per plate appearance in each. It
+// measures; it never fails on speed.
 //
 //   engine_bench [games] [folder] [visitor file] [home file]
 //
@@ -20,13 +23,17 @@
 #include "common/state.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
+#include "common/truth.h"
 #include "game/driver.h"
 #include "model/tallies.h"
 #include "managers/lineups.h"
+#include "game/field_diagram.h"
 #include "platform/files.h"
+#include "platform/gfx.h"
 #include "platform/platform.h"
 #include "shell/config_file.h"
 #include "shell/game_setup.h"
+#include "toolkit/picture.h"
 
 namespace {
 
@@ -66,6 +73,43 @@ int64_t PlateAppearances() {
       pa += Tally.BatAB[ref][t] + Tally.BatBB[ref][t] + Tally.BatHBP[ref][t] +
             Tally.BatSF[ref][t] + Tally.BatSH[ref][t];
   return pa;
+}
+
+// One game shown on a 102 x 44 screen at delay 1, with or without the park photograph; the
+// bytes a terminal would be sent and the plate appearances of the game.
+struct ShownGame {
+  uint64_t bytes = 0, pictureBytes = 0;
+  int64_t plateAppearances = 0;
+};
+
+ShownGame PlayShownGame(const std::string& folder, const std::string& visitor, const std::string& home,
+                        bool picture) {
+  // The same game both times: every table and the rotation start afresh.
+  ResetSharedState();
+  plat::StartHeadless(44, 102);
+  SetGeometry(44, 102);
+  LoadLeagueAverages(folder);
+  gfx::UseProtocol(picture);
+  SeedRandom(4711);
+  SilentSettings(folder);
+  Disp.DisplayOn = true;
+  Disp.DelayLevel = 1;
+  ShownGame shown;
+  if (!GameSetup(visitor, home)) return shown;
+  Cfg.ParkPhoto = folder + "fieldpic1.jpg";
+  Geo.GfxOn = false;
+  FindParkPhoto();
+  ShowParkPhoto();
+  Sit.FreshScreen = TrueVal;
+  Sched.RepeatCount = 1;
+  Sched.RepeatGame = 0;
+  plat::headless::CountTerminalBytes(true);
+  PlayOneGame();
+  shown.bytes = plat::headless::TerminalBytes();
+  shown.pictureBytes = plat::headless::TerminalPictureBytes();
+  shown.plateAppearances = PlateAppearances();
+  plat::headless::CountTerminalBytes(false);
+  return shown;
 }
 
 }  // namespace
@@ -120,5 +164,17 @@ int main(int argc, char** argv) {
               static_cast<long long>(plateAppearances), seconds, visitor.c_str(), home.c_str());
   std::printf("games/s %.0f\n", seconds > 0 ? games / seconds : 0.0);
   std::printf("plate appearances/s %.0f\n", seconds > 0 ? plateAppearances / seconds : 0.0);
+
+  for (const bool picture : {false, true}) {
+    const ShownGame shown = PlayShownGame(folder, visitor, home, picture);
+    const double pas = shown.plateAppearances > 0 ? static_cast<double>(shown.plateAppearances) : 1.0;
+    const uint64_t cells = shown.bytes - shown.pictureBytes;
+    std::printf("shown game at 102 x 44, delay 1, %s: %lld plate appearances, %llu bytes to the terminal "
+                "(%.0f per plate appearance); cells %llu (%.0f per plate appearance), picture data %llu\n",
+                picture ? "park photograph behind the text" : "text only", static_cast<long long>(shown.plateAppearances),
+                static_cast<unsigned long long>(shown.bytes), static_cast<double>(shown.bytes) / pas,
+                static_cast<unsigned long long>(cells), static_cast<double>(cells) / pas,
+                static_cast<unsigned long long>(shown.pictureBytes));
+  }
   return 0;
 }

@@ -135,7 +135,6 @@ struct RunFlow {
   int32_t TitleShown = 0;       // the title screen was just shown
   int32_t RevealStrategy = -1;  // strategy choices shown in the side panels
   int32_t ShowStrategy = -1;
-  int32_t PhotoMissing = 0;
   int32_t PrevManagedGame = 0;
   int32_t AutoLineupChanged[3] = {};
   std::string LastParkPhoto;

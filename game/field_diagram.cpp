@@ -15,7 +15,9 @@
 #include "common/team_tables.h"
 #include "common/truth.h"
 #include "game/ballparks.h"
+#include "game/lineup_panels.h"
 #include "model/model.h"
+#include "platform/files.h"
 #include "platform/gfx.h"
 #include "toolkit/format.h"
 #include "toolkit/picture.h"
@@ -376,4 +378,35 @@ void FindParkPhoto() {
   // Linux terminal): the game screen then shows the plain field.
   if ((Geo.ConsoleRows == 25 && Geo.ConsoleCols == 80) || Cfg.RetroMode == "Y" || !gfx::Available())
     Geo.GfxOn = false;
+}
+
+void PickPark() {
+  Cfg.ChangeBackground = "N";
+  const std::string before = Cfg.ParkPhoto;
+  if (Geo.ConsoleRows == 25 || Geo.ConsoleCols == 80) return;
+  if (!plat::FileExists(plat::ResolvePath("STADIUM.TXT"))) return;
+  std::vector<std::string> list(200);
+  int32_t count = 0;
+  LoadStadiums(list, count);
+  const int32_t r = Geo.OriginRow, c = Geo.OriginCol;
+  if (Geo.GfxOn) WinHole(30, r + 2, c + 3, r + 21, c + 78);
+  SelectPark(list, count, Cfg.ParkPhoto);
+  if (Geo.GfxOn) WinHoleFill(30);
+  if (Cfg.ParkPhoto.empty()) {
+    Cfg.ParkPhoto = before;
+    if (Geo.GfxOn) WinGfxRefresh();
+    return;
+  }
+  if (Cfg.ParkPhoto != "--NONE--" && Cfg.ParkPhoto > "!") {
+    QPrint(r + 17, c + 20, " One moment please, stretching photograph... ", Colors.AttrWindow);
+    FindParkPhoto();
+  } else {
+    // No photograph: the picture leaves the screen before the window is given up, so the
+    // plain diagram is not drawn over a photo that stays behind it.
+    WinGfxMode0();
+    Pic.PhotoCredit.clear();
+    Geo.GfxOn = false;
+  }
+  ShowParkPhoto();
+  RedrawGame();
 }

@@ -27,3 +27,6 @@ void PlotDot(int32_t row, int32_t col);
 // Looks the park photograph up in "STADIUM.TXT" and sets the camera, the credit and whether the
 // picture window is used.
 void FindParkPhoto();
+// The in-game park picker (asked for through the options form's "Change Background"): another
+// park's photograph behind the game screen, or none.
+void PickPark();

@@ -58,12 +58,6 @@ void RunOptionsForm(const std::string& footer, bool holeWanted) {
   con::SetCursorVisible(false);
 }
 
-void ClearScreenIn(int32_t fg, int32_t bg) {
-  con::SetColor(ColorAttr(fg, bg));
-  con::FillChar(1, 1, con::Rows() * con::Cols(), ' ');
-  con::FillAttr(1, 1, con::Rows() * con::Cols(), static_cast<uint8_t>(con::Color()));
-}
-
 // The standings table keeps its rows from 1; entry 0 is unused.
 bool StandingsExist() { return Season.Standings.size() > 1; }
 
@@ -113,7 +107,7 @@ void StandingsMode() {
   Disp.DisplayOn = !Disp.DisplayOn;
   if (!Disp.DisplayOn) {
     // The game goes on without its screen, showing the standings instead.
-    if (Flow.PhotoMissing != FalseVal) Geo.GfxOn = true;
+    if (Pic.PhotoLost != FalseVal) Geo.GfxOn = true;
     if (Geo.GfxOn) WinGfxMode0();
     ClearScreenIn(Colors.WindowFg, Colors.WindowBg);
     const int32_t wait = FalseVal;
@@ -180,6 +174,7 @@ PassStep ComputerKeyCommands() {
     SetAttrs(Cfg.ColorScheme);
     if (Disp.DisplayOn) RedrawGame();
   }
+  if (Disp.DisplayOn && Cfg.ChangeBackground == "Y") PickPark();
   if (Disp.DelayLevel != 0) plat::SleepMs(800 * Disp.DelayLevel);
   return next;
 }
@@ -336,6 +331,7 @@ PassStep StrategyMenus() {
         Sit.LineScoreAll = TrueVal;
         break;
       }
+      if (Disp.DisplayOn && Cfg.ChangeBackground == "Y") PickPark();
       // A side handed to the computer (or taken back) has its strategy turn decided afresh.
       visitorComputer = Sit.AutoManager[1] != FalseVal;
       homeComputer = Sit.AutoManager[2] != FalseVal;

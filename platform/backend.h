@@ -31,6 +31,9 @@ struct BackendState {
   // Idle guard of scripted runs: waits and polls since the last event with no input left.
   uint64_t idleWaitMs = 0;
   uint64_t idlePolls = 0;
+  bool countBytes = false;         // headless: count what a terminal would be sent
+  uint64_t bytesCounted = 0;
+  uint64_t pictureBytesCounted = 0;  // of them, the picture protocol's
   bool dumpScreenAtExit = false;  // standard-input runs print the last screen at shut-down
   bool shutDown = false;
 };
@@ -40,6 +43,10 @@ BackendState& Backend();
 uint64_t RealMs();
 // Adds a line to the headless log (only in headless mode).
 void LogLine(const std::string& line);
+
+// The counted flush of a headless run and its last frame (headless.cpp).
+void HeadlessFlush();
+Frame& HeadlessFrame();
 
 // Terminal backend hooks (terminal.cpp).
 void TerminalFlush();

@@ -22,6 +22,7 @@ uint64_t NowMs() {
 void SleepMs(int ms) {
   auto& b = Backend();
   if (b.mode == detail::Mode::Headless) {
+    if (b.countBytes) Flush();
     if (ms > 0) b.virtualMs += static_cast<uint64_t>(ms);
     return;
   }

@@ -1,7 +1,9 @@
 // The picture-window and console-window kit calls. On a terminal that speaks the kitty graphics
 // protocol the picture window is a canvas of 1024 x 512 units kept here, sent to the terminal as
-// one PNG image placed under the cells of the console rectangle it covers; the cells of that
-// rectangle outside the open text holes are drawn blank, so the picture shows through them.
+// one PNG image. It is shown in pieces: on each row of the console rectangle it covers, one
+// placement for every run of cells outside the open text holes, so the text in the holes never
+// has the picture under it; the cells under the pieces are drawn blank. A hole that opens or
+// closes re-places only the pieces of its rows.
 // Elsewhere the calls do nothing (the title excepted) unless the recorder is on; the recorder
 // logs each call so tests can follow the game's picture-window path.
 #include "platform/gfx.h"
@@ -12,6 +14,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <utility>
+#include <vector>
 #include <type_traits>
 
 #include "common/numeric.h"
@@ -45,10 +49,10 @@ void Record(const char* call, const Args&... args) {
 }
 
 constexpr int kHoleCount = 32;
-// The terminal's image number of the picture window, and the one placement of it.
+// The terminal's image number of the picture window.
 constexpr int kImageId = 1;
-// Below the cells' own backgrounds: cells with a colour of their own hide the picture, blank
-// cells in the terminal's default colours show it.
+// The pieces lie under the text and under the cells' own backgrounds; they show through the
+// blank cells in the terminal's default colours drawn over them.
 constexpr const char* kUnderText = "-1073741825";
 // Base64 characters in one protocol chunk.
 constexpr size_t kChunk = 4096;
@@ -70,8 +74,9 @@ struct Picture {
   Rect holes[kHoleCount + 1];
   bool shown = false;          // window code 5 given, 0 not since
   bool sent = false;           // the terminal holds the canvas as it is
-  bool placed = false;         // the terminal shows the picture
-  Rect placedArea;
+  bool placed = false;         // the terminal shows pieces of the picture
+  // The runs of columns placed on each console row (index = row), as the terminal has them.
+  std::vector<std::vector<std::pair<int, int>>> placedRuns;
   uint64_t generation = 0;     // counts every change the terminal has to be told of
 };
 Picture pic;
@@ -246,9 +251,9 @@ void DrawTextRow(const std::string& text, int param) {
   Record("DrawTextRow", text, param);
   if (!pic.protocol) return;
   if (pic.canvas.px.empty()) BlankCanvas();
-  // The pen is the text's lower left corner; the letters stand on it in warm white.
-  const int height = pic.fontSize;
-  if (plat::detail::DrawTextLine(pic.canvas, pic.penX, pic.penY - height + 2, height, text, 255, 250, 220)) {
+  // The pen is the text's top left corner; the letters are warm white, the font size is their
+  // height in canvas units.
+  if (plat::detail::DrawTextLine(pic.canvas, pic.penX, pic.penY, pic.fontSize, text, 255, 250, 220)) {
     pic.sent = false;
     ++pic.generation;
   }
@@ -312,15 +317,61 @@ void MaskPictureCells(Frame& frame) {
   }
 }
 
+namespace {
+
+// The runs of columns of a console row where the picture shows (outside every open hole).
+std::vector<std::pair<int, int>> SeeThroughRuns(int row) {
+  using gfx::pic;
+  std::vector<std::pair<int, int>> runs;
+  int start = 0;
+  for (int c = pic.area.left; c <= pic.area.right + 1; ++c) {
+    bool through = c <= pic.area.right;
+    for (int n = 1; n <= gfx::kHoleCount && through; ++n) through = !(pic.holeOpen[n] && pic.holes[n].Holds(row, c));
+    if (through && start == 0) start = c;
+    if (!through && start != 0) {
+      runs.emplace_back(start, c - 1);
+      start = 0;
+    }
+  }
+  return runs;
+}
+
+// The placement number of the k-th piece (from 0) of a console row.
+int PieceId(int row, size_t k) { return row * 128 + static_cast<int>(k) + 1; }
+
+// Places the piece of the picture under columns first..last of a console row.
+std::string PlacePiece(int row, int first, int last, int id) {
+  using gfx::pic;
+  const gfx::Rect& a = pic.area;
+  const int cols = a.right - a.left + 1, rows = a.bottom - a.top + 1;
+  auto x = [&](int col) { return static_cast<int>((static_cast<int64_t>(col - a.left) * gfx::kCanvasWidth + cols / 2) / cols); };
+  auto y = [&](int r) { return static_cast<int>((static_cast<int64_t>(r - a.top) * gfx::kCanvasHeight + rows / 2) / rows); };
+  const int x0 = x(first), x1 = x(last + 1), y0 = y(row), y1 = y(row + 1);
+  return "\x1b[" + std::to_string(row) + ";" + std::to_string(first) + "H" +
+         gfx::Command("a=p,i=" + std::to_string(gfx::kImageId) + ",p=" + std::to_string(id) + ",x=" +
+                      std::to_string(x0) + ",y=" + std::to_string(y0) + ",w=" + std::to_string(std::max(1, x1 - x0)) +
+                      ",h=" + std::to_string(std::max(1, y1 - y0)) + ",c=" + std::to_string(last - first + 1) +
+                      ",r=1,z=" + gfx::kUnderText + ",C=1,q=2");
+}
+
+std::string RemovePiece(int id) {
+  return gfx::Command("a=d,d=i,i=" + std::to_string(gfx::kImageId) + ",p=" + std::to_string(id) + ",q=2");
+}
+
+}  // namespace
+
 std::string PictureBytes(bool screenCleared) {
   using gfx::pic;
   if (!pic.protocol) return "";
-  if (screenCleared) pic.placed = false;
+  if (screenCleared) {
+    pic.placed = false;
+    pic.placedRuns.clear();
+  }
   std::string out;
   const std::string id = "i=" + std::to_string(gfx::kImageId);
   if (pic.shown && pic.hasArea) {
     if (!pic.sent) {
-      // A new image under the same number replaces the old one and its placement.
+      // A new image under the same number replaces the old one and its placements.
       if (pic.canvas.px.empty()) gfx::BlankCanvas();
       const std::string data = gfx::Base64(EncodePng(pic.canvas));
       size_t at = 0;
@@ -332,20 +383,34 @@ std::string PictureBytes(bool screenCleared) {
         at += gfx::kChunk;
       } while (at < data.size());
       pic.sent = true;
-      pic.placed = false;
+      pic.placedRuns.clear();
     }
-    if (!pic.placed || !(pic.placedArea == pic.area)) {
-      const gfx::Rect& a = pic.area;
-      out += "\x1b" "7\x1b[" + std::to_string(a.top) + ";" + std::to_string(a.left) + "H";
-      out += gfx::Command("a=p," + id + ",p=1,c=" + std::to_string(a.right - a.left + 1) +
-                          ",r=" + std::to_string(a.bottom - a.top + 1) + ",z=" + gfx::kUnderText + ",C=1,q=2");
-      out += "\x1b" "8";
-      pic.placed = true;
-      pic.placedArea = a;
+    // Pieces placed before under another rectangle go first.
+    std::string pieces;
+    for (int row = 0; row < static_cast<int>(pic.placedRuns.size()); ++row) {
+      if (row >= pic.area.top && row <= pic.area.bottom) continue;
+      for (size_t k = 0; k < pic.placedRuns[static_cast<size_t>(row)].size(); ++k) pieces += RemovePiece(PieceId(row, k));
+      pic.placedRuns[static_cast<size_t>(row)].clear();
     }
+    if (pic.placedRuns.size() <= static_cast<size_t>(pic.area.bottom))
+      pic.placedRuns.resize(static_cast<size_t>(pic.area.bottom) + 1);
+    for (int row = pic.area.top; row <= pic.area.bottom; ++row) {
+      auto& placed = pic.placedRuns[static_cast<size_t>(row)];
+      const auto runs = SeeThroughRuns(row);
+      if (runs == placed) continue;
+      // A piece with a number in use replaces the one before; pieces beyond the new count go.
+      for (size_t k = 0; k < runs.size(); ++k)
+        if (k >= placed.size() || placed[k] != runs[k]) pieces += PlacePiece(row, runs[k].first, runs[k].second, PieceId(row, k));
+      for (size_t k = runs.size(); k < placed.size(); ++k) pieces += RemovePiece(PieceId(row, k));
+      placed = runs;
+    }
+    // The cursor is put back where the cells left it.
+    if (!pieces.empty()) out += "\x1b" "7" + pieces + "\x1b" "8";
+    pic.placed = true;
   } else if (pic.placed) {
     out += gfx::Command("a=d,d=i," + id + ",q=2");
     pic.placed = false;
+    pic.placedRuns.clear();
   }
   return out;
 }

@@ -9,6 +9,7 @@
 #include "platform/console.h"
 #include "platform/glyphs.h"
 #include "platform/platform.h"
+#include "platform/renderer.h"
 
 namespace plat {
 
@@ -37,6 +38,28 @@ void StartHeadless(int rows, int cols, bool fromStdin) {
   con::SetCursorSize(100);
   con::SetTitle("");
 }
+
+namespace detail {
+
+Frame& HeadlessFrame() {
+  static Frame frame;
+  return frame;
+}
+
+void HeadlessFlush() {
+  auto& b = Backend();
+  if (!b.countBytes) return;
+  Frame cur = CaptureFrame();
+  MaskPictureCells(cur);
+  Frame& last = HeadlessFrame();
+  const bool repaint = last.rows != cur.rows || last.cols != cur.cols;
+  const size_t picture = PictureBytes(repaint).size();
+  b.bytesCounted += RenderDiff(last, cur, true).size() + picture;
+  b.pictureBytesCounted += picture;
+  last = std::move(cur);
+}
+
+}  // namespace detail
 
 namespace headless {
 
@@ -101,6 +124,17 @@ std::vector<std::string> ScreenAttrs() {
 }
 
 std::vector<std::string>& Log() { return Backend().log; }
+
+void CountTerminalBytes(bool on) {
+  auto& b = Backend();
+  b.countBytes = on;
+  b.bytesCounted = 0;
+  b.pictureBytesCounted = 0;
+  detail::HeadlessFrame() = Frame{};
+}
+
+uint64_t TerminalBytes() { return Backend().bytesCounted; }
+uint64_t TerminalPictureBytes() { return Backend().pictureBytesCounted; }
 
 void AdvanceClock(int ms) {
   if (ms > 0) Backend().virtualMs += static_cast<uint64_t>(ms);

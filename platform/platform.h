@@ -74,6 +74,11 @@ std::vector<std::string> ScreenText();           // rows as UTF-8, full width
 std::vector<std::string> ScreenAttrs();          // rows of attributes, two upper-case hex digits a cell
 std::vector<std::string>& Log();                 // beeps, sounds, programs, picture calls
 void AdvanceClock(int ms);
+// Counts the bytes the terminal backend would send at each flush (the console's changes and
+// the picture), from a full first frame on; for the benchmark. Off at every start.
+void CountTerminalBytes(bool on);
+uint64_t TerminalBytes();
+uint64_t TerminalPictureBytes();  // the picture protocol's share of them
 // The script and the standard input are used up: WaitEvent raises EndOfInput. A long idle
 // stretch with no input left (a day of virtual time in WaitEventFor, or fifty million empty
 // PollEvent / EventPending calls) also raises it, so a scripted run never hangs in a loop.

@@ -248,7 +248,11 @@ void TerminalSize(int& rows, int& cols) {
 }
 
 void Flush() {
-  if (Backend().mode == detail::Mode::Terminal) detail::TerminalFlush();
+  if (Backend().mode == detail::Mode::Terminal) {
+    detail::TerminalFlush();
+  } else {
+    detail::HeadlessFlush();
+  }
 }
 
 namespace detail {

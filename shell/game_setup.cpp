@@ -21,6 +21,8 @@
 #include "shell/managed_teams.h"
 #include "shell/quit.h"
 #include "stats/stat_set.h"
+#include "game/field_diagram.h"
+#include "toolkit/picture.h"
 #include "toolkit/screen.h"
 #include "toolkit/viewer.h"
 #include "toolkit/windows.h"
@@ -140,6 +142,15 @@ bool GameSetup(const std::string& visitorFile, const std::string& homeFile) {
       Disp.SpokenPBP = true;
     }
     Sit.FreshScreen = TrueVal;
+  }
+  // The game's park photograph, when it is another than the last one or a managed game is
+  // shown in full.
+  if ((Pic.PhotoLost != FalseVal || Geo.GfxOn) && Disp.DisplayOn &&
+      (Cfg.ParkPhoto != Flow.LastParkPhoto || Sit.ManagedGame != FalseVal)) {
+    Flow.LastParkPhoto = Cfg.ParkPhoto;
+    ClearScreenIn(Colors.SchemeFg, Colors.SchemeBg);
+    if (!Cfg.ParkPhoto.empty()) FindParkPhoto();
+    ShowParkPhoto();
   }
   return true;
 }

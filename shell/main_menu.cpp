@@ -21,6 +21,8 @@
 #include "shell/file_viewer.h"
 #include "stats/stat_commit.h"
 #include "stats/stat_set.h"
+#include "platform/gfx.h"
+#include "toolkit/picture.h"
 #include "toolkit/pickers.h"
 #include "toolkit/screen.h"
 #include "toolkit/windows.h"
@@ -94,8 +96,10 @@ std::string MainMenu() {
   const int32_t bottom = Geo.ConsoleRows - top;
   const int32_t left = (Geo.ConsoleCols - 54) / 2;
   const int32_t right = Geo.ConsoleCols - left;
+  if (Geo.GfxOn) WinHole(32, top, left, bottom, right);
   DispWindow(top, left, bottom, right, Colors.AttrWindow, "ZOV Main Menu", "Make Selection or [Q]uit",
              0, 0, 1);
+  if (Geo.GfxOn) gfx::GfxRefresh(0);
   // Entry 0 of a picker list is not used.
   std::vector<std::string> entries(1);
   entries.insert(entries.end(), MenuEntries.begin(), MenuEntries.end());
@@ -143,10 +147,17 @@ ShellStep MenuLoop() {
   // the exit status, instead of waiting at a menu nobody answers.
   if (Cfg.Unattended == "Y" && StatSet.RecordingStopped) ExitProgram();
   // 1-2. No file left open (a statistics set is let go: another run may record into it now),
-  // and a clean screen (there is no picture window on this system).
+  // and a clean screen; with the picture window, the title photograph behind the menu (already
+  // there right after the title screen).
   ReleaseStatSet();
   CloseSeriesFile();
-  ClearScreenCyan();
+  if (!Geo.GfxOn) {
+    ClearScreenCyan();
+  } else if (ClearScreenIn(15, 3); Flow.TitleShown == FalseVal) {
+    for (int32_t hole = 1; hole <= PictureHoleCount; ++hole) WinHoleFill(hole);
+    ShowTitlePhoto();
+    WinGfxMode5();
+  }
   // 3. Clean run tables.
   Sit.AutoManager[1] = Sit.AutoManager[2] = FalseVal;
   Sit.GameLogOpen = FalseVal;
@@ -155,6 +166,13 @@ ShellStep MenuLoop() {
   // 4.
   Cfg.ModeLetter = MainMenu();
   Flow.TitleShown = FalseVal;
+  // 5. The park photograph is made ready behind the text pages that follow.
+  if (Geo.GfxOn) {
+    ClearScreenIn(15, 3);
+    WinHoleFill(32);
+    ShowParkPhoto();
+    WinGfxMode0();
+  }
   // 6.
   con::SetCursor(1, 1);
   con::SetCursorVisible(false);

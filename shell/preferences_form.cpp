@@ -4,17 +4,20 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "common/display.h"
 #include "common/game_state.h"
 #include "common/settings.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
+#include "game/ballparks.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "shell/more_options_form.h"
 #include "shell/text_util.h"
+#include "toolkit/picture.h"
 #include "toolkit/screen.h"
 #include "toolkit/windows.h"
 
@@ -61,15 +64,26 @@ void HandlePrefs(int32_t& count, FormArray<int32_t>& lengths, FormArray<int32_t>
   values[10] = Teams.League[1] != Teams.League[2] ? "H" : "";
   values[11] = "N";
   if (!IsSetText(Cfg.StatSetName)) lengths[11] = -lengths[11];
+  // The park list behind F4, "--NONE--" first.
+  std::vector<std::string> parks(200);
+  int32_t parkCount = 0;
+  if (parksKnown) LoadStadiums(parks, parkCount);
 
   int32_t startField = 2;
   for (;;) {
     int32_t exitKey = 0;
     ScreenForm(exitKey, KeyEsc, KeyF4, KeyEsc, count, startField, lengths, inputRows, inputCols, types, labels,
                labelRows, labelCols, values);
-    // F4 asks for the park list; until the park picker is available the form simply comes back
-    // with the picture field as it was.
-    if (exitKey == KeyF4) continue;
+    // F4 shows the park list; a chosen park's photograph goes into the picture field, a
+    // cancelled choice keeps it.
+    if (exitKey == KeyF4) {
+      if (parksKnown) {
+        std::string park;
+        SelectPark(parks, parkCount, park);
+        if (!park.empty()) values[8] = park;
+      }
+      continue;
+    }
     int32_t bad = 0;
     for (int32_t field : {2, 3})
       if (bad == 0 && !YesOrNo(values[field])) bad = field;

@@ -24,6 +24,8 @@
 #include "shell/title_screen.h"
 #include "stats/line_score.h"
 #include "stats/stat_set.h"
+#include "game/field_diagram.h"
+#include "toolkit/picture.h"
 #include "toolkit/screen.h"
 #include "toolkit/viewer.h"
 #include "toolkit/windows.h"
@@ -180,9 +182,11 @@ ShellStep StartUp() {
   // 11. The blank bright-white-on-cyan page that clears the visible screen.
   Flow.FirstStartDone = TrueVal;
   PreparePage2();
-  // 12. There is no picture window on this system: the park photograph is only remembered.
+  // 12. The picture window, when the terminal shows pictures and the console is large enough.
   Geo.GfxOn = false;
   Cfg.ParkPhoto = Cfg.FieldPhoto;
+  if (!Cfg.ParkPhoto.empty()) FindParkPhoto();
+  ShowParkPhoto();
   // 13.
   Sched.GamesToPlay = 0;
   // 14-15. A schedule or a series named on the command line.
@@ -226,10 +230,16 @@ ShellStep StartUp() {
     ClearGameStats();
     return ShellStep::LoadPickedTeams;
   }
-  // 18. The title screen; "Q" ends the program, any other key opens the main menu.
-  ClearVisibleScreen();
+  // 18. The title screen over the title photograph; "Q" ends the program, any other key opens
+  // the main menu.
+  if (Geo.GfxOn) {
+    ShowTitlePhoto();
+  } else {
+    ClearVisibleScreen();
+  }
   std::string key;
   LogoScreen(key);
+  if (Geo.GfxOn) WinHoleFill(32);
   Flow.TitleShown = TrueVal;
   if (key == "Q") ExitProgram();
   return ShellStep::MenuLoop;

@@ -7,6 +7,7 @@
 
 #include "common/display.h"
 #include "platform/console.h"
+#include "platform/gfx.h"
 #include "shell/program_entry.h"
 #include "shell/text_util.h"
 #include "shell/ui_calls.h"
@@ -107,6 +108,11 @@ void LogoScreen(std::string& key) {
   // 6-7. Keys pressed while the program was loading do not dismiss the title.
   con::SetCursor(1, 1);
   con::SetCursorVisible(false);
+  // The title photograph comes up behind the box.
+  if (Geo.GfxOn) {
+    WinGfxMode5();
+    gfx::GfxRefresh(0);
+  }
   ClrKeys();
   key = shelltext::Upper(shellui::WaitKeyText());
 }

@@ -1,5 +1,5 @@
-// The picture window's kit layer, its text holes, and the park and title photographs (see
-// toolkit/picture.h). On a Linux console there is no picture kit, so the window stays off and
+// The picture window's kit layer, its text holes, the park and title photographs and the park
+// picker (see toolkit/picture.h). Where the terminal shows no pictures the window stays off and
 // the game shows the plain field diagram; the recording backend lets tests take the other path.
 #include "toolkit/picture.h"
 
@@ -12,7 +12,9 @@
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
+#include "toolkit/pickers.h"
 #include "toolkit/screen.h"
+#include "toolkit/windows.h"
 
 PictureWindow Pic;
 
@@ -28,25 +30,35 @@ void HoleTrouble(const std::string& what, int32_t n) {
 }
 
 // Files whose name ends in "BMP" (any case) go through the kit's bitmap calls, others through
-// its image calls; every photograph is stretched to the 1024 x 512 canvas.
-void LoadAndStretch(const std::string& file) {
+// its image calls; every photograph is stretched to the 1024 x 512 canvas. False when the file
+// could not be drawn (unreadable, no picture, truncated or too large).
+bool LoadAndStretch(const std::string& file) {
   std::string tail = file.size() >= 3 ? file.substr(file.size() - 3) : file;
   for (char& c : tail) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   if (tail == "BMP") {
     gfx::BitmapParam(file, 0);
-    gfx::StretchBitmap(file, 1024, 512);
-  } else {
-    gfx::ImageParam(file, 0);
-    gfx::StretchImage(file, 1024, 512);
+    return gfx::StretchBitmap(file, 1024, 512) == 0;
   }
-}
-
-bool PhotoFileExists(const std::string& name) {
-  return !name.empty() && plat::FileExists(plat::ResolvePath(name));
+  gfx::ImageParam(file, 0);
+  return gfx::StretchImage(file, 1024, 512) == 0;
 }
 
 void CloseAllHoles() {
   for (int32_t n = 1; n <= PictureHoleCount; ++n) WinHoleFill(n);
+}
+
+// The photograph could not be shown: the picture window goes off as for a missing file.
+void LosePhoto() {
+  if (Geo.GfxOn) {
+    Pic.PhotoLost = TrueVal;
+    CloseAllHoles();
+    WinGfxMode0();
+  }
+  Geo.GfxOn = false;
+}
+
+bool PhotoFileExists(const std::string& name) {
+  return !name.empty() && plat::FileExists(plat::ResolvePath(name));
 }
 
 }  // namespace
@@ -103,12 +115,7 @@ int32_t GfxCol(int32_t col, int32_t cols) {
 
 void ShowParkPhoto() {
   if (!PhotoFileExists(Cfg.ParkPhoto)) {
-    if (Geo.GfxOn) {
-      Pic.PhotoLost = TrueVal;
-      CloseAllHoles();
-      WinGfxMode0();
-    }
-    Geo.GfxOn = false;
+    LosePhoto();
   } else {
     Pic.PhotoLost = FalseVal;
   }
@@ -116,7 +123,11 @@ void ShowParkPhoto() {
     CloseAllHoles();
     gfx::ConsoleGfx(1, 6, Geo.ConsoleCols, Geo.ConsoleRows - 1);
     WinGfxMode0();
-    LoadAndStretch(Cfg.ParkPhoto);
+    // A file that is there but holds no picture the terminal can be shown is lost like a
+    // missing one.
+    if (!LoadAndStretch(Cfg.ParkPhoto)) LosePhoto();
+  }
+  if (Geo.GfxOn) {
     const int32_t y = GfxRow(Geo.ConsoleRows - 6, Geo.ConsoleRows - 6);
     const int32_t x = GfxCol(2, Geo.ConsoleCols);
     gfx::GfxFontName("Arial");
@@ -136,6 +147,7 @@ void ShowParkPhoto() {
 void ShowTitlePhoto() {
   if (!PhotoFileExists(Cfg.FieldPhoto)) return;
   gfx::ConsoleGfx(1, 1, Geo.ConsoleCols, Geo.ConsoleRows);
+  // A title photograph that cannot be drawn leaves the canvas blank behind the title screen.
   LoadAndStretch(Cfg.FieldPhoto);
   if (IsSetText(Pic.PhotoCredit)) {
     const int32_t y = GfxRow(Geo.ConsoleRows - 1, Geo.ConsoleRows);
@@ -145,6 +157,30 @@ void ShowTitlePhoto() {
     gfx::DrawFrom(x, y + 4);
     gfx::DrawTextRow("Photo credit:  " + Pic.PhotoCredit, 0);
   }
+}
+
+void SelectPark(std::vector<std::string>& list, int32_t& count, std::string& park) {
+  PushScreen();
+  const int32_t top = Geo.OriginRow + 2, left = Geo.OriginCol + 3;
+  const int32_t bottom = Geo.OriginRow + 21, right = Geo.OriginCol + 78;
+  DispWindow(top, left, bottom, right, Colors.AttrWindow, "", "Where ya wanna go today? [PgUp/PgDown]", 0, 0, 2);
+  // Paging pointers on the right frame line; the list pages on a click at them.
+  const int32_t row = Geo.OriginRow + 9;
+  QPrint(row, right, std::string(1, static_cast<char>(193)), Colors.AttrWindow);
+  QPrint(row + 1, right, Glyph.PtrUp, Colors.AttrWindow);
+  QPrint(row + 2, right, Glyph.PtrDown, Colors.AttrWindow);
+  QPrint(row + 3, right, std::string(1, static_cast<char>(194)), Colors.AttrWindow);
+  const int32_t shown = std::min<int32_t>(count, static_cast<int32_t>(list.size()) - 1);
+  int32_t index = 0, key = 0, mouse = FalseVal;
+  std::string keyText;
+  PickFrList(list, shown, 18, 1, 73, top, left, bottom, right, Colors.AttrDim, Colors.AttrInput, index, key, "",
+             mouse, keyText);
+  park.clear();
+  if (index >= 1 && index <= shown) {
+    park = list[static_cast<size_t>(index)].substr(0, 20);
+    park.erase(park.find_last_not_of(' ') + 1);
+  }
+  PopScreen();
 }
 
 void ResetPictureHoles() { Pic = PictureWindow{}; }

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 constexpr int32_t PictureHoleCount = 32;
 
@@ -36,11 +37,17 @@ int32_t GfxRow(int32_t row, int32_t rows);
 int32_t GfxCol(int32_t col, int32_t cols);
 
 // Shows the park photograph (Cfg.ParkPhoto) with its credit in the picture window, or turns the
-// window off when the file is missing; without the window the plain-diagram camera applies.
+// window off when the file is missing or cannot be shown (PhotoLost); without the window the
+// plain-diagram camera applies.
 void ShowParkPhoto();
 // Shows the title photograph (Cfg.FieldPhoto) over the whole console with the credit; the
 // caller decides whether the picture window is in use.
 void ShowTitlePhoto();
+
+// The park picker: the ballpark list (entries of 120 characters, entry 1 "--NONE--") in a
+// window over the game screen; park is the chosen entry's photograph name (its first 20
+// characters without trailing blanks), empty when the user cancelled.
+void SelectPark(std::vector<std::string>& list, int32_t& count, std::string& park);
 
 // Forgets every open hole and the photograph's camera and credit (start-up and tests).
 void ResetPictureHoles();

@@ -11,6 +11,8 @@
 
 // Foreground + 16 x background.
 int32_t ColorAttr(int32_t fg, int32_t bg);
+// Sets the colour fg on bg and clears the whole console in it.
+void ClearScreenIn(int32_t fg, int32_t bg);
 // Sets the game screen's scheme colours (schemes 1-6; any other value keeps them) and derives
 // AttrScheme and AttrSchemeBack.
 void SetAttrs(int32_t scheme);

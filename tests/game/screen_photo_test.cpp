@@ -2,13 +2,17 @@
 // is used at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/display.h"
 #include "common/settings.h"
 #include "game/screen_panels.h"
 #include "messages_support.h"
+#include "game/field_diagram.h"
 #include "platform/gfx.h"
+#include "platform/platform.h"
 #include "toolkit/picture.h"
 
 namespace {
@@ -88,6 +92,62 @@ TEST_F(ParkPhoto, PictureWindowStaysOffWhereItCannotShow) {
     EXPECT_FALSE(Geo.GfxOn) << c.name;
     EXPECT_EQ(Pic.CamX, -75) << c.name;  // the camera is still read
   }
+}
+
+// The in-game park picker, asked for through "Change Background" in the options.
+TEST_F(ParkPhoto, ParkPickerChangesOrDropsThePhotograph) {
+  UseStadiumFile();
+  WriteFile("HARBOR.JPG", "photo");
+  struct Case {
+    const char* name;
+    std::string keys;
+    std::string photo;
+    bool gfxOn;
+    int32_t camX;
+    std::string lastCall;
+  } const cases[] = {
+      {"another park", "\x1b[B\r", "HARBOR.JPG", true, -75, "gfx: GfxRefresh 0"},
+      {"no photograph: the picture goes and the plain field comes", "\r", "--NONE--", false, -130,
+       "gfx: DrawFrom 0 0"},
+      {"cancelled", "\x1b", "FIELDPIC1.JPG", true, -100, "gfx: GfxWindow 2"},
+  };
+  for (const auto& c : cases) {
+    plat::StartHeadless(44, 102);
+    SetGeometry(44, 102);
+    gfx::UseRecorder(true);
+    ResetPictureHoles();
+    Geo.GfxOn = true;
+    Pic.CamX = -100;
+    Cfg.ParkPhoto = "FIELDPIC1.JPG";
+    Cfg.ChangeBackground = "Y";
+    plat::headless::PushBytes(c.keys);
+    PickPark();
+    EXPECT_EQ(Cfg.ChangeBackground, "N") << c.name;
+    EXPECT_EQ(Cfg.ParkPhoto, c.photo) << c.name;
+    EXPECT_EQ(Geo.GfxOn, c.gfxOn) << c.name;
+    EXPECT_EQ(Pic.CamX, c.camX) << c.name;
+    std::vector<std::string> calls;
+    for (const std::string& line : plat::headless::Log())
+      if (line.rfind("gfx:", 0) == 0) calls.push_back(line);
+    ASSERT_FALSE(calls.empty()) << c.name;
+    EXPECT_EQ(calls.front(), "gfx: GfxTextHole 30 14 12 89 31") << c.name << ": the picker's own hole";
+    if (!c.gfxOn) {
+      EXPECT_NE(std::find(calls.begin(), calls.end(), "gfx: GfxWindow 0"), calls.end())
+          << c.name << ": the photograph is taken off the screen";
+    }
+  }
+}
+
+TEST_F(ParkPhoto, ParkPickerDoesNothingOnAStandardConsole) {
+  UseStadiumFile();
+  SetGeometry(25, 80);
+  gfx::UseRecorder(true);
+  Cfg.ParkPhoto = "HARBOR.JPG";
+  Cfg.ChangeBackground = "Y";
+  PickPark();
+  EXPECT_EQ(Cfg.ChangeBackground, "N");
+  EXPECT_EQ(Cfg.ParkPhoto, "HARBOR.JPG");
+  EXPECT_TRUE(plat::headless::Log().empty());
 }
 
 }  // namespace

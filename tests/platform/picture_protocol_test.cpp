@@ -57,8 +57,26 @@ uint32_t BigEndian(const std::string& s, size_t at) {
          (static_cast<uint32_t>(static_cast<uint8_t>(s[at + 2])) << 8) | static_cast<uint8_t>(s[at + 3]);
 }
 
-const std::string kPlaceGameArea =
-    "\x1b" "7\x1b[6;1H\x1b_Ga=p,i=1,p=1,c=102,r=38,z=-1073741825,C=1,q=2\x1b\\\x1b" "8";
+// The piece of the picture under one console row of the game screen's picture area (rows 6-43,
+// columns 1-102, 38 rows on the 512 units of the canvas), columns first..last.
+std::string Piece(int row, int first, int last, int k = 0) {
+  auto x = [](int col) { return ((col - 1) * 1024 + 51) / 102; };
+  auto y = [](int r) { return ((r - 6) * 512 + 19) / 38; };
+  return "\x1b[" + std::to_string(row) + ";" + std::to_string(first) + "H\x1b_Ga=p,i=1,p=" +
+         std::to_string(row * 128 + k + 1) + ",x=" + std::to_string(x(first)) + ",y=" + std::to_string(y(row)) +
+         ",w=" + std::to_string(x(last + 1) - x(first)) + ",h=" + std::to_string(y(row + 1) - y(row)) +
+         ",c=" + std::to_string(last - first + 1) + ",r=1,z=-1073741825,C=1,q=2\x1b\\";
+}
+std::string RemovePiece(int row, int k) {
+  return "\x1b_Ga=d,d=i,i=1,p=" + std::to_string(row * 128 + k + 1) + ",q=2\x1b\\";
+}
+// The cursor is kept around the placements.
+std::string Kept(const std::string& pieces) { return "\x1b" "7" + pieces + "\x1b" "8"; }
+std::string WholeArea() {
+  std::string pieces;
+  for (int row = 6; row <= 43; ++row) pieces += Piece(row, 1, 102);
+  return Kept(pieces);
+}
 const std::string kRemove = "\x1b_Ga=d,d=i,i=1,q=2\x1b\\";
 
 class PictureProtocol : public ::testing::Test {
@@ -79,12 +97,13 @@ TEST_F(PictureProtocol, ShownPictureIsSentOnceInChunksAndPlacedUnderTheText) {
   gfx::GfxWindow(5);
   const std::string bytes = Take();
   const auto commands = Commands(bytes);
-  ASSERT_GE(commands.size(), 3u) << "a canvas of 1024 x 512 takes several chunks";
+  ASSERT_GE(commands.size(), 3u + 38u) << "a canvas of 1024 x 512 takes several chunks";
   EXPECT_EQ(commands[0].keys, "a=t,f=100,t=d,i=1,q=2,m=1");
+  const size_t chunks = commands.size() - 38;
   std::string png;
-  for (size_t i = 0; i + 1 < commands.size(); ++i) {
+  for (size_t i = 0; i < chunks; ++i) {
     if (i > 0) {
-      EXPECT_EQ(commands[i].keys, i + 2 < commands.size() ? "m=1" : "m=0") << "chunk " << i;
+      EXPECT_EQ(commands[i].keys, i + 1 < chunks ? "m=1" : "m=0") << "chunk " << i;
     }
     EXPECT_LE(commands[i].payload.size(), 4096u) << "chunk " << i;
     png += commands[i].payload;
@@ -94,12 +113,14 @@ TEST_F(PictureProtocol, ShownPictureIsSentOnceInChunksAndPlacedUnderTheText) {
   EXPECT_EQ(png.substr(1, 3), "PNG");
   EXPECT_EQ(BigEndian(png, 16), 1024u);
   EXPECT_EQ(BigEndian(png, 20), 512u);
-  EXPECT_EQ(bytes.substr(bytes.size() - kPlaceGameArea.size()), kPlaceGameArea)
-      << "placed last, over rows 6-43, below the cell backgrounds, the cursor kept";
+  const std::string placed = WholeArea();
+  ASSERT_GE(bytes.size(), placed.size());
+  EXPECT_EQ(bytes.substr(bytes.size() - placed.size()), placed)
+      << "placed last, a piece a row over rows 6-43, below the text, the cursor kept";
   EXPECT_EQ(Take(), "") << "an unchanged picture is not sent again";
 }
 
-TEST_F(PictureProtocol, WindowCodesAndRepaintsMoveOnlyThePlacement) {
+TEST_F(PictureProtocol, HolesWindowCodesAndRepaintsMoveOnlyThePiecesConcerned) {
   struct Step {
     const char* name;
     void (*act)();
@@ -110,12 +131,20 @@ TEST_F(PictureProtocol, WindowCodesAndRepaintsMoveOnlyThePlacement) {
   gfx::GfxWindow(5);
   Take();
   const Step steps[] = {
-      {"text holes change cells only", [] { gfx::GfxTextHole(12, 2, 32, 18, 42); gfx::FillHole(12); }, false, ""},
+      {"a hole splits the pieces of its row", [] { gfx::GfxTextHole(21, 50, 20, 60, 20); }, false,
+       Kept(Piece(20, 1, 49) + Piece(20, 61, 102, 1))},
+      {"a second hole on other rows", [] { gfx::GfxTextHole(12, 1, 41, 18, 42); }, false,
+       Kept(Piece(41, 19, 102) + Piece(42, 19, 102))},
+      {"closing a hole puts its row back in one piece", [] { gfx::FillHole(21); }, false,
+       Kept(Piece(20, 1, 102) + RemovePiece(20, 1))},
       {"refresh codes change nothing", [] { gfx::GfxWindow(-3); gfx::GfxWindow(2); }, false, ""},
       {"code 0 takes the picture off", [] { gfx::GfxWindow(0); }, false, kRemove},
       {"a hidden picture is not removed twice", [] { gfx::GfxWindow(0); }, false, ""},
-      {"code 5 places the kept image again", [] { gfx::GfxWindow(5); }, false, kPlaceGameArea},
-      {"a repainted screen gets it placed again", [] {}, true, kPlaceGameArea},
+      {"a hole closed while hidden", [] { gfx::FillHole(12); }, false, ""},
+      {"code 5 places the kept image again", [] { gfx::GfxWindow(5); }, false, WholeArea()},
+      {"a repainted screen gets it placed again", [] {}, true, WholeArea()},
+      {"a hole over a whole row leaves it no piece", [] { gfx::GfxTextHole(30, 1, 8, 102, 8); }, false,
+       Kept(RemovePiece(8, 0))},
   };
   for (const auto& s : steps) {
     s.act();
@@ -132,7 +161,8 @@ TEST_F(PictureProtocol, DrawingOnAShownPictureSendsItAgainOnlyWhenPixelsChange) 
   auto commands = Commands(Take());
   ASSERT_FALSE(commands.empty());
   EXPECT_EQ(commands.front().keys.substr(0, 4), "a=t,");
-  EXPECT_EQ(commands.back().keys, "a=p,i=1,p=1,c=102,r=44,z=-1073741825,C=1,q=2");
+  EXPECT_EQ(commands.back().keys, "a=p,i=1,p=5633,x=0,y=500,w=1024,h=12,c=102,r=1,z=-1073741825,C=1,q=2")
+      << "the title picture covers all 44 rows";
   gfx::DrawFrom(40, 40);
   ASSERT_EQ(gfx::StretchImage(kPictures + "halves.png", 96, 64), 0);
   EXPECT_EQ(Take(), "") << "the same logo drawn again changes no pixel";

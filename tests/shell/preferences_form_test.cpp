@@ -133,4 +133,34 @@ TEST(PreferencesForm, FocusingIsOfferedWithAStatisticsSet) {
   EXPECT_EQ(Cfg.Focusing, "Y");
 }
 
+TEST(PreferencesForm, F4OffersTheParkListForThePictureField) {
+  // The park list comes from the ballpark file of the current folder.
+  const auto old = std::filesystem::current_path();
+  const auto dir = std::filesystem::temp_directory_path() / ("corvantis_prefs_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::filesystem::copy_file(std::string(CORVANTIS_SOURCE_DIR) + "/tests/fixtures/screen/STADIUM.TXT",
+                             dir / "STADIUM.TXT");
+  std::filesystem::current_path(dir);
+  struct Case {
+    const char* name;
+    void (*keys)();
+    std::string photo;
+  } const cases[] = {
+      {"a park chosen", [] { PushKey(KeyF4); PushKey(KeyDown); PushKey(KeyEnter); PushKey(KeyEsc); }, "HARBOR.JPG"},
+      {"the picker cancelled keeps the field", [] { PushKey(KeyF4); PushKey(KeyEsc); PushKey(KeyEsc); }, "KEPT.JPG"},
+      {"no photograph", [] { PushKey(KeyF4); PushKey(KeyEnter); PushKey(KeyEsc); }, "--NONE--"},
+  };
+  for (const auto& c : cases) {
+    plat::StartHeadless(25, 80);
+    ManualGame();
+    Cfg.ParkPhoto = "KEPT.JPG";
+    c.keys();
+    RunPrefs();
+    EXPECT_EQ(Cfg.ParkPhoto, c.photo) << c.name;
+  }
+  std::filesystem::current_path(old);
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "common/settings.h"
 #include "common/truth.h"
 #include "platform/gfx.h"
+#include "platform/input.h"
 #include "toolkit/picture.h"
 #include "toolkit_support.h"
 
@@ -189,6 +190,97 @@ TEST_F(PhotoTest, TitlePhotoCoversTheWholeConsole) {
   Cfg.FieldPhoto = "missing.jpg";
   ShowTitlePhoto();
   EXPECT_TRUE(KitCalls().empty());
+}
+
+TEST_F(PhotoTest, ParkPhotoThatCannotBeShownIsLostLikeAMissingOne) {
+  // With the terminal's picture protocol the file is decoded; one that holds no picture turns
+  // the window off as a missing one does, and never reaches the screen.
+  const std::filesystem::path pictures =
+      std::filesystem::path(CORVANTIS_SOURCE_DIR) / "tests/fixtures/platform/pictures";
+  struct Case {
+    const char* name;
+    std::string file;
+    bool shown;
+  } const cases[] = {
+      {"a picture", "halves.png", true},
+      {"a bitmap", "halves.bmp", true},
+      {"truncated", "truncated.png", false},
+      {"text named as a photograph", "notapicture.jpg", false},
+      {"a header of absurd size", "huge.png", false},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::copy_file(pictures / c.file, dir_ / c.file, std::filesystem::copy_options::overwrite_existing);
+    FreshLog();
+    gfx::UseProtocol(true);
+    ResetPictureHoles();
+    Geo.GfxOn = true;
+    Cfg.ParkPhoto = c.file;
+    WinHole(21, 20, 50, 20, 60);
+    ShowParkPhoto();
+    EXPECT_EQ(Geo.GfxOn, c.shown) << c.name;
+    EXPECT_EQ(Pic.PhotoLost, c.shown ? FalseVal : TrueVal) << c.name;
+    EXPECT_FALSE(Pic.HoleOpen[21]) << c.name;
+    if (!c.shown) {
+      EXPECT_EQ(Pic.CamZ, 350) << c.name << ": the plain diagram's camera";
+    }
+    gfx::UseProtocol(false);
+  }
+}
+
+// The park picker over a list of 120-character entries, entry 1 "--NONE--".
+class ParkPickerTest : public PictureTest {
+ protected:
+  static std::vector<std::string> Parks() {
+    auto entry = [](const std::string& photo, const std::string& park) {
+      std::string e = photo;
+      e.resize(20, ' ');
+      e += park;
+      e.resize(120, ' ');
+      return e;
+    };
+    return {"", entry("--NONE--", ""), entry("HARBORPK.JPG", "Gull Harbor Park, Harbor City"),
+            entry("LAKEPORT.BMP", "Lighthouse Oval, Lakeport")};
+  }
+};
+
+TEST_F(ParkPickerTest, ChosenEntryGivesItsPhotographName) {
+  struct Case {
+    const char* name;
+    std::string keys;
+    std::string park;
+  } const cases[] = {
+      {"the first park", "\x1b[B\r", "HARBORPK.JPG"},
+      {"the last park", "\x1b[B\x1b[B\r", "LAKEPORT.BMP"},
+      {"no photograph", "\r", "--NONE--"},
+      {"cancelled", "\x1b", ""},
+  };
+  for (const auto& c : cases) {
+    UseConsole(44, 102);
+    ResetToolkitState();
+    auto list = Parks();
+    int32_t count = 3;
+    std::string park = "before";
+    plat::headless::PushBytes(c.keys);
+    SelectPark(list, count, park);
+    EXPECT_EQ(park, c.park) << c.name;
+  }
+}
+
+TEST_F(ParkPickerTest, PickerWindowAndItsPagingPointers) {
+  UseConsole(44, 102);
+  Geo.OriginRow = 9;
+  Geo.OriginCol = 11;
+  auto list = Parks();
+  int32_t count = 3;
+  std::string park;
+  // No key: the picker is left waiting, as the user sees it.
+  EXPECT_THROW(SelectPark(list, count, park), plat::EndOfInput);
+  const int top = 11, right = 89;
+  EXPECT_NE(plat::headless::ScreenText()[top + 19 - 1].find("Where ya wanna go today? [PgUp/PgDown]"), std::string::npos);
+  EXPECT_EQ(Cells(top + 1, 16, 8), "--NONE--");
+  EXPECT_EQ(Cells(top + 2, 16, 12), "HARBORPK.JPG");
+  const std::vector<int> pointers = {Ch(18, right), Ch(19, right), Ch(20, right), Ch(21, right)};
+  EXPECT_EQ(pointers, (std::vector<int>{193, 30, 31, 194})) << "the paging pointers on the right frame line";
 }
 
 }  // namespace

@@ -75,6 +75,9 @@ void ResetGfx();
 void MaskPictureCells(Frame& frame);
 std::string PictureBytes(bool screenCleared);
 bool PictureProtocolOn();
+// The terminal dropped the picture (it was freed when the program handed the terminal to
+// another one): the next flush sends it again.
+void PictureGoneFromTerminal();
 uint64_t PictureGeneration();
 // Stops a playing MIDI child (sound.cpp); safe in a signal handler when fromSignal is set.
 void StopMidiChild(bool fromSignal);

@@ -415,6 +415,13 @@ std::string PictureBytes(bool screenCleared) {
   return out;
 }
 
+void PictureGoneFromTerminal() {
+  gfx::pic.sent = false;
+  gfx::pic.placed = false;
+  gfx::pic.placedRuns.clear();
+  ++gfx::pic.generation;
+}
+
 bool PictureProtocolOn() { return gfx::pic.protocol; }
 uint64_t PictureGeneration() { return gfx::pic.generation; }
 

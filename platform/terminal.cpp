@@ -121,6 +121,7 @@ bool Enter() {
   WriteAll(kEnterSeq, sizeof kEnterSeq - 1);
   terminalActive = 1;
   lastFrame = Frame{};  // everything is drawn anew
+  if (pictureShown) detail::PictureGoneFromTerminal();
   lastTitle.clear();
   return true;
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "common/scoped_value.h"
 #include "common/display.h"
 #include "common/game_state.h"
 #include "common/season_records.h"
@@ -105,15 +106,16 @@ std::string MainMenu() {
   entries.insert(entries.end(), MenuEntries.begin(), MenuEntries.end());
   const int32_t count = static_cast<int32_t>(MenuEntries.size());
   for (;;) {
-    const int32_t savedSkip = Colors.AttrSkip;
-    Colors.AttrSkip = Colors.AttrDim;
     std::string keyText;
     int32_t mouse = FalseVal;
     int32_t entry = 0;
     int32_t key = 0;
-    PickFrList(entries, count, count, 1, right - left - 3, top, left, bottom, right, Colors.AttrWindow,
-               Colors.AttrInput, entry, key, "", mouse, keyText);
-    Colors.AttrSkip = savedSkip;
+    {
+      // The menu's unavailable entries are drawn dim while it is up.
+      const ScopedValue<int32_t> skip(Colors.AttrSkip, Colors.AttrDim);
+      PickFrList(entries, count, count, 1, right - left - 3, top, left, bottom, right, Colors.AttrWindow,
+                 Colors.AttrInput, entry, key, "", mouse, keyText);
+    }
     if (keyText == std::string(1, static_cast<char>(AcceptGlyph))) return "Q";
     if (entry != 0) {
       const std::string letter = EntryLetter(entry);

@@ -5,6 +5,7 @@
 
 #include "common/display.h"
 #include "common/game_state.h"
+#include "common/scoped_value.h"
 #include "common/settings.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
@@ -59,21 +60,20 @@ void TwoTeamOptions() {
 }  // namespace
 
 ShellStep LoadPickedTeams() {
-  const std::string keptDataPath = Cfg.DataPath;
   for (int32_t team = 0; team <= 2; ++team) {
     for (int32_t slot = 0; slot <= MaxPlayerSlot; ++slot) Teams.SameLastName[slot][team] = FalseVal;
     Teams.ParkPE1[team] = Teams.ParkPE2[team] = 0.0f;
     Teams.ParkBat[team] = Teams.ParkPit[team] = 0.0f;
   }
-  for (int32_t team = 1; team <= 2; ++team) {
-    if (IsSetText(Picked.TeamDir[team])) Cfg.DataPath = Picked.TeamDir[team];
-    if (!LoadTeam(team)) {
-      Cfg.DataPath = keptDataPath;
-      return ShellStep::AbortLoad;
+  {
+    // Each team loads from the folder it was picked in; the data folder stays the user's.
+    const ScopedValue<std::string> dataPath(Cfg.DataPath);
+    for (int32_t team = 1; team <= 2; ++team) {
+      if (IsSetText(Picked.TeamDir[team])) Cfg.DataPath = Picked.TeamDir[team];
+      if (!LoadTeam(team)) return ShellStep::AbortLoad;
     }
+    if (Cfg.ParkEffects == "Y") ParkFactors();
   }
-  if (Cfg.ParkEffects == "Y") ParkFactors();
-  Cfg.DataPath = keptDataPath;
   // The double line covers the picker's footer text.
   if (Flow.CmdLineGame == FalseVal) {
     const int32_t top = 1 + (Geo.ConsoleRows - 20) / 5;

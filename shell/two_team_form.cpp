@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "common/scoped_value.h"
 #include "common/display.h"
 #include "common/numeric.h"
 #include "common/settings.h"
@@ -170,8 +171,8 @@ void SameTeams(int32_t& exitKey, int32_t& count, FormArray<int32_t>& lengths,
   DispWindow(r + 18, c + 22, r + 22, c + 61, Colors.AttrWindow, "", "ESC:Continue  F3:Cancel", 0, 0, 2);
   count = LoadInto(SameTeamsForm, 0, lengths, inputRows, inputCols, types, labels, labelRows, labelCols, values);
   values[1] = "N";
-  const int32_t savedWindow = Colors.AttrWindow;
-  Colors.AttrWindow = Colors.AttrDim;
+  // The form's input window is drawn dim while the question is up.
+  const ScopedValue<int32_t> window(Colors.AttrWindow, Colors.AttrDim);
   int32_t startField = 1;
   for (;;) {
     ScreenForm(exitKey, KeyF3, 0, KeyEsc, count, startField, lengths, inputRows, inputCols, types, labels,
@@ -182,5 +183,4 @@ void SameTeams(int32_t& exitKey, int32_t& count, FormArray<int32_t>& lengths,
       break;
     }
   }
-  Colors.AttrWindow = savedWindow;
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/scoped_value.h"
 #include "common/display.h"
 #include "common/settings.h"
 #include "common/truth.h"
@@ -282,10 +283,12 @@ void StatSetup(int32_t& exitKey, int32_t count, int32_t& startField, FormArray<i
     if (exitKey == KeyF4) {
       std::string covered;
       GetScreen(covered, r + 3, c + 57, r + 21, c + 79);
-      const std::string savedMode = Cfg.ModeLetter;
-      Cfg.ModeLetter = "1";
-      const std::string chosen = PickStatSet();
-      Cfg.ModeLetter = savedMode;
+      std::string chosen;
+      {
+        // The menu bar shows mode "1" while the set picker is up.
+        const ScopedValue<std::string> mode(Cfg.ModeLetter, "1");
+        chosen = PickStatSet();
+      }
       // The set's name without its ".STS".
       if (!chosen.empty()) values[3] = chosen.size() > 4 ? chosen.substr(0, chosen.size() - 4) : std::string();
       PutScreen(covered, r + 3, c + 57, r + 21, c + 79);

@@ -4,7 +4,7 @@
 // against the first (does recording slow down as the set grows?) and the whole run with files
 // against the run without. It measures; it never fails on speed.
 //
-//   stat_set_bench [games] [folder]
+//   stat_set_bench [games] [folder] [none | set | box | both]
 //
 // The folder holds the team files and the league averages (default: the bundled "data").
 #include <chrono>
@@ -113,6 +113,15 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(work);
   const std::string writePath = work.string() + "/";
 
+  // A fourth argument plays one variant only ("none", "set", "box", "both"), for a profiler.
+  if (argc > 3) {
+    const std::string only = argv[3];
+    const std::vector<double> blocks =
+        Run(games, folder, writePath, only == "set" || only == "both", only == "box" || only == "both");
+    std::printf("stat_set_bench: %d games, %s: %.3f s\n", games, only.c_str(), Total(blocks));
+    std::filesystem::remove_all(work);
+    return 0;
+  }
   const std::vector<double> silent = Run(games, folder, writePath, false, false);
   std::filesystem::remove_all(work);
   std::filesystem::create_directories(work);

@@ -59,6 +59,7 @@ struct BatStatRec {
           RBI = 0, Doubles = 0, DoublesvR = 0, DoublesvL = 0, Triples = 0, TriplesvR = 0,
           TriplesvL = 0, HR = 0, HRvR = 0, HRvL = 0, SB = 0, CS = 0, BB = 0, BBvR = 0, BBvL = 0,
           HBP = 0, SO = 0, SOvR = 0, SOvL = 0, E = 0, Streak = 0, GIDP = 0, SH = 0, SF = 0;
+  bool Changed = false;  // changed since the set's last commit (kept in memory only)
 
   bool operator==(const BatStatRec&) const = default;
 };
@@ -69,6 +70,7 @@ struct PitStatRec {
   int32_t LastGame = 0, G = 0, GS = 0, CG = 0, ShO = 0, IPWhole = 0, IPThirds = 0, R = 0, ER = 0,
           H = 0, Doubles = 0, Triples = 0, HR = 0, BB = 0, HBP = 0, SO = 0, W = 0, L = 0, SV = 0,
           BS = 0, BF = 0, RestNeed = 0, LastDay = 0, Consecutive = 0;
+  bool Changed = false;  // changed since the set's last commit (kept in memory only)
 
   bool operator==(const PitStatRec&) const = default;
 };
@@ -81,6 +83,7 @@ struct FieldStatRec {
   int32_t ErrorsAt[11]{};   // position codes 1..10
   int32_t PutoutsAt[11]{};
   int32_t AssistsAt[11]{};
+  bool Changed = false;  // changed since the set's last commit (kept in memory only)
 
   bool operator==(const FieldStatRec&) const = default;
 };

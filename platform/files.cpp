@@ -279,8 +279,7 @@ std::string PrivateWorkFolder() {
   if (!folder.empty()) return folder;
   std::error_code ec;
   std::string pattern = (std::filesystem::temp_directory_path(ec) / "corvantis-XXXXXX").string();
-  if (ec) pattern = "/tmp/corvantis-XXXXXX";
-  if (mkdtemp(pattern.data()) == nullptr) return {};
+  if (ec || mkdtemp(pattern.data()) == nullptr) return {};
   folder = pattern + "/";
   return folder;
 }
@@ -366,15 +365,17 @@ void RecordWriter::I16(int32_t v) {
 
 void RecordWriter::I32(int32_t v) {
   auto u = static_cast<uint32_t>(v);
-  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
+  const char field[4] = {static_cast<char>(u & 0xFF), static_cast<char>((u >> 8) & 0xFF),
+                         static_cast<char>((u >> 16) & 0xFF), static_cast<char>(u >> 24)};
+  bytes.append(field, 4);
 }
 
 void RecordWriter::F32(float v) { I32(static_cast<int32_t>(std::bit_cast<uint32_t>(v))); }
 
 void RecordWriter::Text(const std::string& s, size_t width) {
-  std::string field = s.substr(0, std::min(s.size(), width));
-  field.resize(width, ' ');
-  bytes += field;
+  const size_t n = std::min(s.size(), width);
+  bytes.append(s, 0, n);
+  bytes.append(width - n, ' ');
 }
 
 int32_t RecordReader::I16() {

@@ -33,7 +33,9 @@ std::string BoxCopyHeader() {
 void PrintBox() {
   const std::string& name = BoxCopy.OutFileName;
   if (name.empty()) return;
-  const std::optional<std::vector<std::string>> box = plat::ReadTextLines(BoxWorkPath());
+  // The work file is this process's own: what it last wrote is known without reading it back.
+  const std::optional<std::vector<std::string>> box =
+      LastBoxWritten() ? LastBoxWritten() : plat::ReadTextLines(BoxWorkPath());
   if (!box) {
     ErrorBox("Box score: " + BoxWorkPath() + " could not be read.");
     return;

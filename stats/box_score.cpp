@@ -6,6 +6,7 @@
 #include "stats/box_score.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -26,11 +27,23 @@ BoxCopyTarget BoxCopy;
 
 void ResetBoxCopy() { BoxCopy = BoxCopyTarget{}; }
 
-// The work file lies in a folder of this process alone, so two runs in one write folder never
-// copy each other's box scores; without one it falls back to the write folder.
+namespace {
+std::optional<std::vector<std::string>> LastBox;
+// The work file stays open between games: it is written over from its start and cut to its
+// new length, which costs no more than the write itself.
+plat::OpenFile WorkFile;
+std::string WorkFilePath;
+int64_t WorkFileLength = -1;  // as last written; -1 before the first write
+}  // namespace
+
+const std::optional<std::vector<std::string>>& LastBoxWritten() { return LastBox; }
+
+// The work file lies in a folder of this process alone (its exact name, made by the platform),
+// so two runs in one write folder never copy each other's box scores; without one it falls
+// back to the write folder.
 std::string BoxWorkPath() {
   const std::string own = plat::PrivateWorkFolder();
-  return plat::ResolvePath((own.empty() ? Cfg.WritePath : own) + BoxWorkName);
+  return own.empty() ? plat::ResolvePath(Cfg.WritePath + BoxWorkName) : own + BoxWorkName;
 }
 
 namespace {
@@ -312,16 +325,26 @@ void LineScoreSection(std::vector<std::string>& out) {
 }  // namespace
 
 void BoxScore() {
+  LastBox.reset();
   try {
     std::vector<std::string> lines;
     BattingSection(lines);
     PitchingSection(lines);
     LineScoreSection(lines);
-    // The old work file goes first: writing over a file cut to nothing makes some file systems
-    // wait for the disk when it is closed, once a game.
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
     const std::string work = BoxWorkPath();
-    if (plat::FileExists(work)) plat::DeleteFile(work);
-    if (!plat::WriteTextLines(work, lines, false)) throw BoxScoreError(FileWriteError);
+    if (!WorkFile.IsOpen() || work != WorkFilePath) {
+      WorkFilePath = work;
+      WorkFileLength = -1;
+      if (!WorkFile.Open(work, true)) throw BoxScoreError(FileWriteError);
+    }
+    const auto length = static_cast<int64_t>(text.size());
+    if (!WorkFile.WriteAt(0, text) || (length < WorkFileLength && !WorkFile.Truncate(length)) ||
+        (WorkFileLength < 0 && !WorkFile.Truncate(length)))
+      throw BoxScoreError(FileWriteError);
+    WorkFileLength = length;
+    LastBox = std::move(lines);
   } catch (const BoxScoreError& failure) {
     QPrint(10, 30, "ERROR: BoxScore " + std::to_string(failure.number), Colors.AttrPopup);
     Pause();

@@ -2,7 +2,9 @@
 // appended to the StarBox and box-score files after a game.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 // The work file's name within the write path.
 constexpr const char* BoxWorkName = "~BOX.PRN";
@@ -22,6 +24,9 @@ void ResetBoxCopy();
 // The work file's full path: "~BOX.PRN" in the process's private work folder (the write path
 // when there is none), resolved by the platform.
 std::string BoxWorkPath();
+
+// The lines of the work file as this process last wrote it (none after a failed write).
+const std::optional<std::vector<std::string>>& LastBoxWritten();
 
 // Writes the box score of the current game anew into the work file. Reads only the game's
 // tallies, so it may be called during a game or after it.

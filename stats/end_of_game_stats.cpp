@@ -165,6 +165,7 @@ void PitchingPass(int32_t team) {
     const int32_t at = FindOrInsert(table, StatSet.PitStatCap, PitStatStep, MakeStatKey(team, Teams.OrigName[s][team]),
                                     PadRight(Upper(Teams.OrigHand[s][team]), 1), BinSearch2);
     PitStatRec& rec = table[static_cast<size_t>(at)];
+    rec.Changed = true;
     rec.LastGame = Sched.GamesPlayed;
     rec.G += 1;
     rec.Consecutive += 1;
@@ -214,6 +215,7 @@ void PitchingPass(int32_t team) {
     BinSearch2(table, 1, StatKeyLength, 1, StatCount(table), MakeStatKey(team, Teams.OrigName[s][team]), found, at);
     if (found == 0) continue;
     PitStatRec& rec = table[static_cast<size_t>(found)];
+    if (rec.Consecutive != 0 || rec.RestNeed > 0) rec.Changed = true;
     rec.Consecutive = 0;
     if (rec.RestNeed <= 0) continue;
     if (ScheduleRun()) {
@@ -242,6 +244,7 @@ void FieldingPass(int32_t team) {
 void AddBatterStats(int32_t team, int32_t ref) {
   if (!InTeam(team) || !InRoster(ref)) return;
   BatStatRec& rec = StatSet.BatStats[static_cast<size_t>(FindBatter(team, ref))];
+  rec.Changed = true;
   rec.Bats = BatsLetter(Teams.OrigHand[ref][team]);
   rec.LastGame = Sched.GamesPlayed;
   if (FirstVisit(Teams.OrigName[ref][team])) rec.G += 1;
@@ -293,6 +296,7 @@ void AddFielderStats(int32_t team, int32_t ref, int32_t position) {
                                   MakeStatKey(team, Teams.OrigName[ref][team]),
                                   PadRight(Upper(Teams.OrigHand[ref][team]), 1), BinSearch3);
   FieldStatRec& rec = StatSet.FieldStats[static_cast<size_t>(at)];
+  rec.Changed = true;
   rec.GamesAt[position] += 1;
   if (position > 10) return;
   rec.ErrorsAt[position] += Tally.PosPlayed[ref][team][position] - 1;

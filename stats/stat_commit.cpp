@@ -38,8 +38,8 @@ constexpr const char* SeasonExt[3] = {".STB", ".STP", ".STF"};
 constexpr int32_t JournalVersion = 1;
 // A journal grows until it holds this much more than the season files themselves; then a save
 // writes them whole and the journal starts afresh.
-constexpr int64_t JournalSlack = 1 << 20;
-constexpr int64_t JournalPerSeasonByte = 4;
+constexpr int64_t JournalSlack = 4 << 20;
+constexpr int64_t JournalPerSeasonByte = 8;
 
 struct CommitPoint {
   int32_t games = 0;
@@ -68,6 +68,9 @@ struct Held {
   std::map<std::string, SetMemberImage> journaled;  // member images committed since the base
   uint32_t pendingLogCrc = 0;              // the log's checksum with this game's record
   bool logAppended = false;
+  plat::OpenFile sth;                      // the highlight file, opened at its first line
+  int64_t sthPending = 0;                  // its length and checksum with this game's lines
+  uint32_t sthPendingCrc = 0;
 };
 
 std::optional<Held> held;
@@ -202,9 +205,9 @@ int32_t& HeaderGames(FieldStatRec& h) { return h.GamesAt[1]; }
 bool Decode(const std::string& b, size_t at, BatStatRec& r) { return DecodeBatStat(b, at, r); }
 bool Decode(const std::string& b, size_t at, PitStatRec& r) { return DecodePitStat(b, at, r); }
 bool Decode(const std::string& b, size_t at, FieldStatRec& r) { return DecodeFieldStat(b, at, r); }
-std::string Encode(const BatStatRec& r) { return EncodeBatStat(r); }
-std::string Encode(const PitStatRec& r) { return EncodePitStat(r); }
-std::string Encode(const FieldStatRec& r) { return EncodeFieldStat(r); }
+void Append(std::string& bytes, const BatStatRec& r) { AppendBatStat(bytes, r); }
+void Append(std::string& bytes, const PitStatRec& r) { AppendPitStat(bytes, r); }
+void Append(std::string& bytes, const FieldStatRec& r) { AppendFieldStat(bytes, r); }
 
 std::string Damaged(const std::string& path, const std::string& why) {
   return "Statistics file " + Display(path) + "|is damaged: " + why + ".";
@@ -255,7 +258,7 @@ std::string TableBytes(std::vector<Rec>& table, int32_t recordLength) {
   const int32_t count = std::clamp(StatCount(table), 0, static_cast<int32_t>(table.size()) - 1);
   std::string bytes = EncodeStatHeader({count, HeaderGames(table[0])}, recordLength);
   bytes.reserve(static_cast<size_t>(count + 1) * recordLength);
-  for (int32_t i = 1; i <= count; ++i) bytes += Encode(table[static_cast<size_t>(i)]);
+  for (int32_t i = 1; i <= count; ++i) Append(bytes, table[static_cast<size_t>(i)]);
   return bytes;
 }
 
@@ -278,18 +281,18 @@ void PutRecord(std::vector<Rec>& table, int32_t& capacity, int32_t step, const R
   StatCount(table) = count + 1;
 }
 
-// The records of one team (league letter and team name) in a table, in key order.
+// The records of one team (league letter and team name) that changed since the last commit,
+// in key order; their marks are cleared.
 template <typename Rec>
-void TeamRecords(std::vector<Rec>& table, const std::string& prefix, char letter, int32_t recordLength,
-                 plat::RecordWriter& w, int32_t& n) {
+void TeamRecords(std::vector<Rec>& table, const std::string& prefix, char letter, std::string& bytes, int32_t& n) {
   const int32_t count = StatCount(table);
   auto first = table.begin() + 1, last = table.begin() + 1 + count;
   auto it = std::lower_bound(first, last, prefix, [](const Rec& r, const std::string& k) { return r.Key < k; });
   for (; it != last && it->Key.compare(0, prefix.size(), prefix) == 0; ++it) {
-    w.Text(std::string(1, letter), 1);
-    std::string bytes = Encode(*it);
-    bytes.resize(static_cast<size_t>(recordLength), '\0');
-    w.bytes += bytes;
+    if (!it->Changed) continue;
+    it->Changed = false;
+    bytes.push_back(letter);
+    Append(bytes, *it);
     ++n;
   }
 }
@@ -704,8 +707,22 @@ Held Recover(const std::string& base, StatSetTables& t, std::vector<std::string>
   return h;
 }
 
-std::string MemberBytesForEntry() {
+// A commit entry built in one buffer kept from game to game (no allocation once it has grown):
+// kind, length, commit point, the records (which fill() appends, counting them), the staged
+// member images, the checksum.
+template <typename Fill>
+const std::string& BuildEntry(const char* kind, const CommitPoint& p, Fill fill) {
+  static std::string entry;
+  entry.clear();
   plat::RecordWriter w;
+  w.bytes = std::move(entry);
+  w.Text(kind, 4);
+  w.I32(0);  // the length, once known
+  WritePoint(w, p);
+  const size_t countAt = w.bytes.size();
+  w.I32(0);  // the record count, once known
+  int32_t n = 0;
+  fill(w.bytes, n);
   w.I32(static_cast<int32_t>(staged.size()));
   for (const auto& [ext, img] : staged) {
     w.Text(ext, 4);
@@ -713,18 +730,21 @@ std::string MemberBytesForEntry() {
     W64(w, static_cast<int64_t>(img.Bytes.size()));
     w.bytes += img.Bytes;
   }
-  return w.bytes;
+  entry = std::move(w.bytes);
+  auto put = [&](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) entry[at + static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  put(4, static_cast<uint32_t>(entry.size() + 4));
+  put(countAt, static_cast<uint32_t>(n));
+  const uint32_t crc = Crc32(0, entry);
+  entry.resize(entry.size() + 4);
+  put(entry.size() - 4, crc);
+  return entry;
 }
 
 // Appends one commit entry; on failure the journal is cut back, so the set stays at its last
 // commit.
-bool AppendEntry(Held& h, const char* kind, const CommitPoint& p, const std::string& records, int32_t recordCount) {
-  plat::RecordWriter body;
-  WritePoint(body, p);
-  body.I32(recordCount);
-  body.bytes += records;
-  body.bytes += MemberBytesForEntry();
-  const std::string entry = EncodeEntry(kind, body.bytes);
+bool AppendEntry(Held& h, const std::string& entry, const CommitPoint& p) {
   if (!h.journal.WriteAt(h.journalLength, entry)) {
     h.journal.Truncate(h.journalLength);
     return false;
@@ -734,6 +754,10 @@ bool AppendEntry(Held& h, const char* kind, const CommitPoint& p, const std::str
   staged.clear();
   h.at = p;
   return true;
+}
+
+bool AppendMembersEntry(Held& h) {
+  return AppendEntry(h, BuildEntry("FILE", h.at, [](std::string&, int32_t&) {}), h.at);
 }
 
 bool NeedsSave(const Held& h) { return h.journalLength > JournalSlack + JournalPerSeasonByte * h.seasonBytes; }
@@ -751,7 +775,7 @@ void SetGameCommitHook(std::function<void()> hook) { commitHook = std::move(hook
 
 bool CommitSetMembers() {
   if (!held || staged.empty()) return true;
-  if (!AppendEntry(*held, "FILE", held->at, std::string(), 0)) {
+  if (!AppendMembersEntry(*held)) {
     StopRecording(SaveFailed(FileOf(held->base, JournalExt)));
     return false;
   }
@@ -781,6 +805,8 @@ bool HoldStatSet(StatSetTables& tables) {
     return false;
   }
   StatSet.GameLogNext = held->at.games + 1;
+  held->sthPending = held->at.sthLength;
+  held->sthPendingCrc = held->at.sthCrc;
   if (!notes.empty())
     StatSetAlert("Statistics set " + Display(base) + "|was brought back to its state after game " +
                  std::to_string(held->at.games) + ":|" + Joined(notes));
@@ -803,6 +829,25 @@ bool AppendHeldGameLog(const std::string& record) {
   return true;
 }
 
+bool AppendHeldHighlight(const std::string& line) {
+  if (!held) return false;
+  Held& h = *held;
+  const std::string path = FileOf(h.base, ".STH");
+  if (!h.sth.IsOpen() && !h.sth.Open(path, true)) {
+    StopRecording(SaveFailed(path));
+    return true;
+  }
+  if (!h.sth.WriteAt(h.sthPending, line)) {
+    h.sth.Truncate(h.sthPending);
+    h.log.Truncate(static_cast<int64_t>(h.at.games) * GameLogRecLen);
+    StopRecording(SaveFailed(path));
+    return true;
+  }
+  h.sthPending += static_cast<int64_t>(line.size());
+  h.sthPendingCrc = Crc32(h.sthPendingCrc, line);
+  return true;
+}
+
 bool CommitHeldGame() {
   if (!held) return true;
   if (commitHook) commitHook();
@@ -814,31 +859,24 @@ bool CommitHeldGame() {
   p.games = h.at.games + 1;
   p.logCrc = h.pendingLogCrc;
   // The highlight lines this game appended.
-  const std::string sth = FileOf(h.base, ".STH");
-  const int64_t sthSize = std::max<int64_t>(plat::FileSize(sth), 0);
-  std::string added;
-  if (sthSize < h.at.sthLength || (sthSize > h.at.sthLength &&
-                                   !plat::ReadFileRange(sth, h.at.sthLength, sthSize - h.at.sthLength, added))) {
+  const int64_t sthBefore = h.at.sthLength;
+  p.sthLength = h.sthPending;
+  p.sthCrc = h.sthPendingCrc;
+  // Every record the game changed belongs to one of its two teams; those records go whole.
+  const std::string& entry = BuildEntry("GAME", p, [](std::string& bytes, int32_t& n) {
+    std::string done;
+    for (int32_t team = 1; team <= 2; ++team) {
+      const std::string prefix = MakeStatKey(team, "").substr(0, 13);
+      if (prefix == done) continue;
+      done = prefix;
+      TeamRecords(StatSet.BatStats, prefix, 'B', bytes, n);
+      TeamRecords(StatSet.PitStats, prefix, 'P', bytes, n);
+      TeamRecords(StatSet.FieldStats, prefix, 'F', bytes, n);
+    }
+  });
+  if (!AppendEntry(h, entry, p)) {
     h.log.Truncate(static_cast<int64_t>(h.at.games) * GameLogRecLen);
-    StopRecording("Statistics file " + Display(sth) + "|could not be read back.|Recording has stopped.");
-    return false;
-  }
-  p.sthLength = h.at.sthLength + static_cast<int64_t>(added.size());
-  p.sthCrc = Crc32(h.at.sthCrc, added);
-  plat::RecordWriter recs;
-  int32_t n = 0;
-  std::vector<std::string> prefixes;
-  for (int32_t team = 1; team <= 2; ++team) {
-    const std::string prefix = MakeStatKey(team, "").substr(0, 13);
-    if (std::find(prefixes.begin(), prefixes.end(), prefix) != prefixes.end()) continue;
-    prefixes.push_back(prefix);
-    TeamRecords(StatSet.BatStats, prefix, 'B', BatStatRecLen, recs, n);
-    TeamRecords(StatSet.PitStats, prefix, 'P', PitStatRecLen, recs, n);
-    TeamRecords(StatSet.FieldStats, prefix, 'F', FieldStatRecLen, recs, n);
-  }
-  if (!AppendEntry(h, "GAME", p, recs.bytes, n)) {
-    h.log.Truncate(static_cast<int64_t>(h.at.games) * GameLogRecLen);
-    if (sthSize > h.at.sthLength) plat::TruncateFile(sth, h.at.sthLength);
+    if (h.sthPending > sthBefore) h.sth.Truncate(sthBefore);
     StopRecording(SaveFailed(FileOf(h.base, JournalExt)));
     return false;
   }
@@ -852,7 +890,7 @@ bool CheckpointHeldSet() {
   if (!held) return true;
   Held& h = *held;
   // Member files staged since the last commit ride with this save.
-  if (!staged.empty() && !AppendEntry(h, "FILE", h.at, std::string(), 0)) {
+  if (!staged.empty() && !AppendMembersEntry(h)) {
     StopRecording(SaveFailed(FileOf(h.base, JournalExt)));
     return false;
   }

@@ -51,6 +51,9 @@ bool HoldStatSet(StatSetTables& tables);
 bool StatSetHeld();
 // The game log record of the finished game, written after the last committed record.
 bool AppendHeldGameLog(const std::string& record);
+// Appends one highlight line (its bytes, line end included) to a held set's highlight file;
+// false when no set is held. A line that cannot be written stops the recording.
+bool AppendHeldHighlight(const std::string& line);
 // The finished game's commit (after PostGameStats has changed the tables).
 bool CommitHeldGame();
 // Writes the season and member files whole (a save). False when they could not be written.

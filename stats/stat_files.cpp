@@ -8,6 +8,7 @@
 
 #include "common/settings.h"
 #include "platform/files.h"
+#include "stats/stat_commit.h"
 
 std::string StatFileName(const std::string& extension) { return Cfg.WritePath + Cfg.StatSetName + extension; }
 
@@ -18,6 +19,22 @@ std::string Finished(plat::RecordWriter& w, int32_t recordLength) {
   w.bytes.resize(static_cast<size_t>(recordLength), '\0');
   return w.bytes;
 }
+
+// A writer that appends to the caller's bytes, which it hands back (padded to the record's
+// length from where it started) when it goes.
+struct Appender {
+  std::string& target;
+  size_t start;
+  plat::RecordWriter w;
+  Appender(std::string& bytes, int32_t recordLength) : target(bytes), start(bytes.size()) {
+    w.bytes = std::move(bytes);
+    w.bytes.reserve(start + static_cast<size_t>(recordLength));
+  }
+  void Done(int32_t recordLength) {
+    w.bytes.resize(start + static_cast<size_t>(recordLength), '\0');
+    target = std::move(w.bytes);
+  }
+};
 
 bool Fits(const std::string& bytes, size_t offset, int32_t recordLength) {
   return offset <= bytes.size() && bytes.size() - offset >= static_cast<size_t>(recordLength);
@@ -51,7 +68,14 @@ bool DecodeStatHeader(const std::string& bytes, size_t offset, int32_t recordLen
 }
 
 std::string EncodeBatStat(const BatStatRec& rec) {
-  plat::RecordWriter w;
+  std::string bytes;
+  AppendBatStat(bytes, rec);
+  return bytes;
+}
+
+void AppendBatStat(std::string& bytes, const BatStatRec& rec) {
+  Appender a(bytes, BatStatRecLen);
+  plat::RecordWriter& w = a.w;
   w.Text(rec.Key, StatKeyLength);
   w.Text(rec.Bats, 1);
   for (int32_t v : {rec.LastGame, rec.G, rec.AB, rec.ABvR, rec.ABvL, rec.R, rec.H, rec.HvR, rec.HvL,
@@ -60,7 +84,7 @@ std::string EncodeBatStat(const BatStatRec& rec) {
                     rec.BBvL, rec.HBP, rec.SO, rec.SOvR, rec.SOvL, rec.E, rec.Streak, rec.GIDP,
                     rec.SH, rec.SF})
     w.I32(v);
-  return Finished(w, BatStatRecLen);
+  a.Done(BatStatRecLen);
 }
 
 bool DecodeBatStat(const std::string& bytes, size_t offset, BatStatRec& rec) {
@@ -78,14 +102,21 @@ bool DecodeBatStat(const std::string& bytes, size_t offset, BatStatRec& rec) {
 }
 
 std::string EncodePitStat(const PitStatRec& rec) {
-  plat::RecordWriter w;
+  std::string bytes;
+  AppendPitStat(bytes, rec);
+  return bytes;
+}
+
+void AppendPitStat(std::string& bytes, const PitStatRec& rec) {
+  Appender a(bytes, PitStatRecLen);
+  plat::RecordWriter& w = a.w;
   w.Text(rec.Key, StatKeyLength);
   w.Text(rec.Throws, 1);
   for (int32_t v : {rec.LastGame, rec.G, rec.GS, rec.CG, rec.ShO, rec.IPWhole, rec.IPThirds, rec.R,
                     rec.ER, rec.H, rec.Doubles, rec.Triples, rec.HR, rec.BB, rec.HBP, rec.SO, rec.W,
                     rec.L, rec.SV, rec.BS, rec.BF, rec.RestNeed, rec.LastDay, rec.Consecutive})
     w.I32(v);
-  return Finished(w, PitStatRecLen);
+  a.Done(PitStatRecLen);
 }
 
 bool DecodePitStat(const std::string& bytes, size_t offset, PitStatRec& rec) {
@@ -102,7 +133,14 @@ bool DecodePitStat(const std::string& bytes, size_t offset, PitStatRec& rec) {
 }
 
 std::string EncodeFieldStat(const FieldStatRec& rec) {
-  plat::RecordWriter w;
+  std::string bytes;
+  AppendFieldStat(bytes, rec);
+  return bytes;
+}
+
+void AppendFieldStat(std::string& bytes, const FieldStatRec& rec) {
+  Appender a(bytes, FieldStatRecLen);
+  plat::RecordWriter& w = a.w;
   w.Text(rec.Key, StatKeyLength);
   w.Text(rec.Throws, 1);
   w.I32(rec.G);
@@ -110,7 +148,7 @@ std::string EncodeFieldStat(const FieldStatRec& rec) {
   for (int32_t p = 1; p <= 10; ++p) w.I32(rec.ErrorsAt[p]);
   for (int32_t p = 1; p <= 10; ++p) w.I32(rec.PutoutsAt[p]);
   for (int32_t p = 1; p <= 10; ++p) w.I32(rec.AssistsAt[p]);
-  return Finished(w, FieldStatRecLen);
+  a.Done(FieldStatRecLen);
 }
 
 bool DecodeFieldStat(const std::string& bytes, size_t offset, FieldStatRec& rec) {
@@ -160,5 +198,7 @@ bool DecodeGameLog(const std::string& bytes, size_t offset, GameLogRec& rec) {
 bool AppendHighlightFile(int32_t gameNumber, const std::string& text) {
   std::string number = std::to_string(gameNumber).substr(0, 6);
   number.resize(6, ' ');
+  // A set held for recording takes the line into its next commit.
+  if (AppendHeldHighlight(number + text + "\n")) return !StatSet.RecordingStopped;
   return plat::WriteTextLines(StatFileName(".STH"), {number + text}, true);
 }

@@ -15,6 +15,10 @@ std::string EncodePitStat(const PitStatRec& rec);
 std::string EncodeFieldStat(const FieldStatRec& rec);
 std::string EncodeGameLog(const GameLogRec& rec);
 std::string EncodeStatHeader(const StatHeaderRec& header, int32_t recordLength);
+// The same, appended to bytes (for files and journal entries built in one buffer).
+void AppendBatStat(std::string& bytes, const BatStatRec& rec);
+void AppendPitStat(std::string& bytes, const PitStatRec& rec);
+void AppendFieldStat(std::string& bytes, const FieldStatRec& rec);
 
 // Reads one record from bytes [offset, offset + record length); false when they are short.
 bool DecodeBatStat(const std::string& bytes, size_t offset, BatStatRec& rec);

@@ -2,6 +2,7 @@
 // notes, batting rows and pitcher lines case by case.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -112,12 +113,19 @@ TEST(BoxScore, PitcherInningsAndThirds) {
 }
 
 TEST(BoxScore, UnwritableWorkFileReportsAndGoesOn) {
-  // The process's work folder gone from under it.
-  std::filesystem::remove_all(plat::PrivateWorkFolder());
+  // No private work folder can be made, and the write folder it falls back to is missing.
+  const char* tmp = std::getenv("TMPDIR");
+  const std::string savedTmp = tmp ? tmp : "";
+  setenv("TMPDIR", "/nonexistent-corvantis-folder", 1);
+  plat::RemovePrivateWorkFolder();
+  Cfg.WritePath = "/nonexistent-corvantis-folder/";
   statsfix::SmallGame();
   plat::headless::PushKey(13);  // the key the error report waits for
   BoxScore();
-  plat::RemovePrivateWorkFolder();  // the next work file gets a folder again
+  if (tmp)
+    setenv("TMPDIR", savedTmp.c_str(), 1);
+  else
+    unsetenv("TMPDIR");
   std::string screen;
   for (const std::string& row : plat::headless::ScreenText()) screen += row + "\n";
   EXPECT_NE(screen.find("ERROR: BoxScore 75"), std::string::npos);

@@ -398,3 +398,59 @@ TEST_F(StatSetDurability, AnAbortedSeriesKeepsWhatWasPlayed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A member file besides the season files (as the restart files of a schedule run join the
+// set): staged contents reach the disk only through a commit, a kill after the commit still
+// brings them, and a member changed behind the set's back is refused like a season file.
+TEST(StatSetMembers, StagedFilesGoToDiskOnlyThroughACommit) {
+  const fs::path dir = fs::temp_directory_path() / ("corvantis_members_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string ext = ".MBR";
+  AddSetMember(ext);
+  auto copyTo = [&](const fs::path& to) {
+    fs::remove_all(to);
+    fs::create_directories(to);
+    for (const auto& entry : fs::directory_iterator(dir))
+      if (entry.is_regular_file()) fs::copy_file(entry.path(), to / entry.path().filename());
+  };
+  Cfg.WritePath = dir.string() + "/";
+  Cfg.StatSetName = "SET";
+  Cfg.Unattended = "Y";
+  ASSERT_TRUE(LoadStats());
+  StageSetMember({ext, true, "first"});
+  EXPECT_FALSE(fs::exists(dir / ("SET" + ext)));  // staged, not yet committed
+  ASSERT_TRUE(CommitSetMembers());
+  // What a kill right now would leave: the commit is in the journal, the file not yet written.
+  const fs::path killed = dir.string() + "_killed";
+  copyTo(killed);
+  ReleaseStatSet();
+  EXPECT_EQ(Bytes(dir / ("SET" + ext)), "first");
+  bool loaded = false;
+  std::string messages = LoadHere(killed, "SET", loaded);
+  ASSERT_TRUE(loaded) << messages;
+  EXPECT_EQ(Bytes(killed / ("SET" + ext)), "first");
+
+  // A deletion staged and saved removes the file.
+  Cfg.WritePath = dir.string() + "/";
+  Cfg.StatSetName = "SET";
+  ASSERT_TRUE(LoadStats());
+  StageSetMember({ext, false, ""});
+  SaveStats();
+  EXPECT_FALSE(fs::exists(dir / ("SET" + ext)));
+  ReleaseStatSet();
+
+  // Written behind the set's back: refused, naming the file.
+  ASSERT_TRUE(plat::WriteFileBytes((killed / ("SET" + ext)).string(), "edited"));
+  messages = LoadHere(killed, "SET", loaded);
+  EXPECT_FALSE(loaded);
+  EXPECT_NE(messages.find("SET" + ext), std::string::npos) << messages;
+  EXPECT_NE(messages.find("damaged"), std::string::npos) << messages;
+  Cfg.Unattended = "N";
+  fs::remove_all(dir);
+  fs::remove_all(killed);
+}
+
+}  // namespace

@@ -830,7 +830,7 @@ bool AppendHeldGameLog(const std::string& record) {
 }
 
 bool AppendHeldHighlight(const std::string& line) {
-  if (!held) return false;
+  if (!held || held->base != Cfg.WritePath + Cfg.StatSetName) return false;
   Held& h = *held;
   const std::string path = FileOf(h.base, ".STH");
   if (!h.sth.IsOpen() && !h.sth.Open(path, true)) {

@@ -51,8 +51,8 @@ bool HoldStatSet(StatSetTables& tables);
 bool StatSetHeld();
 // The game log record of the finished game, written after the last committed record.
 bool AppendHeldGameLog(const std::string& record);
-// Appends one highlight line (its bytes, line end included) to a held set's highlight file;
-// false when no set is held. A line that cannot be written stops the recording.
+// Appends one highlight line (its bytes, line end included) to the held set's highlight file;
+// false when the named set is not the one held. A line that cannot be written stops the recording.
 bool AppendHeldHighlight(const std::string& line);
 // The finished game's commit (after PostGameStats has changed the tables).
 bool CommitHeldGame();

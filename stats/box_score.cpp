@@ -38,6 +38,13 @@ int64_t WorkFileLength = -1;  // as last written; -1 before the first write
 
 const std::optional<std::vector<std::string>>& LastBoxWritten() { return LastBox; }
 
+void ResetBoxWork() {
+  LastBox.reset();
+  WorkFile.Close();
+  WorkFilePath.clear();
+  WorkFileLength = -1;
+}
+
 // The work file lies in a folder of this process alone (its exact name, made by the platform),
 // so two runs in one write folder never copy each other's box scores; without one it falls
 // back to the write folder.

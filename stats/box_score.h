@@ -20,6 +20,8 @@ struct BoxCopyTarget {
 extern BoxCopyTarget BoxCopy;
 
 void ResetBoxCopy();
+// Forgets the work file this process last wrote and lets go of it.
+void ResetBoxWork();
 
 // The work file's full path: "~BOX.PRN" in the process's private work folder (the write path
 // when there is none), resolved by the platform.

@@ -944,6 +944,13 @@ bool ClearStatSetFiles(const std::string& base, const std::vector<std::string>& 
   return true;
 }
 
+void ResetStatCommit() {
+  held.reset();
+  staged.clear();
+  extraMembers.clear();
+  commitHook = nullptr;
+}
+
 void StopRecording(const std::string& text) {
   held.reset();
   staged.clear();

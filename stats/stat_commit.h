@@ -65,5 +65,8 @@ void ReleaseStatSet();
 bool ClearStatSetFiles(const std::string& base, const std::vector<std::string>& extensions);
 // Stops recording after a failure: one message, the set left as at its last commit.
 void StopRecording(const std::string& text);
+// Back to no set held, nothing staged, no members or hook installed (the program's reset); the
+// lock of a held set is let go without writing anything.
+void ResetStatCommit();
 // The set's alert: a box to be acknowledged, or in an unattended run a line on standard error.
 void StatSetAlert(const std::string& text);

@@ -3,8 +3,11 @@
 
 #include "stats/box_score.h"
 #include "stats/standings.h"
+#include "stats/stat_commit.h"
 
 void ResetStatsState() {
   BoxCopy = BoxCopyTarget{};
   StandingsMemory = StandingsScreenMemory{};
+  ResetBoxWork();
+  ResetStatCommit();
 }

@@ -340,8 +340,9 @@ void Encounter() {
   s.HitBases = 0;
   const float u = RND();
   const int32_t k = RandInt(10);
-  const bool text = Disp.DelayLevel > 0;
-  if (IsTrue(Flags.HitAndRun) && u < BrkPt6 && text) MsgLine("25", "0", "0", "02", 0, it, 0, 0);
+  // The hit-and-run remark is looked up at every delay: its variant draw is part of the play's
+  // sequence of draws, in quick play too, where the line itself is never shown.
+  if (IsTrue(Flags.HitAndRun) && u < BrkPt6) MsgLine("25", "0", "0", "02", 0, it, 0, 0);
 
   int32_t pitches = 0;
   if (u > BrkPt6) {

@@ -239,6 +239,41 @@ TEST(Encounter, DrawOnABreakPointFallsInTheLowerBand) {
   }
 }
 
+// The hit-and-run remark picks one of its variants with a die at every delay: quick play makes
+// the same draws as a game on screen, so the same seed plays the same game either way.
+TEST(Encounter, TheHitAndRunRemarkDrawsAtEveryDelay) {
+  struct Case {
+    const char* name;
+    bool hitAndRun;
+    int32_t delay;
+    uint64_t draws;  // the play's draw, the pitch count and the remark's variant
+  } cases[] = {
+      {"on screen", true, 2, 3}, {"quick play", true, 0, 3}, {"no hit and run", false, 0, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetSharedState();
+    SeedRandom(12345);
+    SetUpMatchUp();
+    Catalogue.MessageTab.assign(1, MessageRec{});
+    for (const char* text : {"The hit and run is on!", "Runner going with the pitch!"}) {
+      MessageRec rec;
+      rec.Rec = std::string("250002001") + text;
+      rec.Rec.resize(MessageRec::Width, ' ');
+      Catalogue.MessageTab.push_back(rec);
+    }
+    Catalogue.MsgCount = 2;
+    Disp.DelayLevel = c.delay;
+    Flags.HitAndRun = c.hitAndRun ? TrueVal : FalseVal;
+    Sit.RunnerOn1 = 3;
+    const float walk = MatchUp().BrkPt[1] / 2.0f;
+    ScriptDraws({walk, DrawFor(3, 10), 0.0f});
+    const uint64_t before = RandomDraws();
+    Encounter();
+    EXPECT_EQ(Sit.PlayCode, "BB");
+    EXPECT_EQ(RandomDraws() - before, c.draws);
+  }
+}
+
 TEST(PullFactor, HandsAndClamps) {
   struct Case {
     const char* name;

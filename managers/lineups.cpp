@@ -3,56 +3,48 @@
 // the starters. The computer's lineup, batting order and platoon have files of their own.
 #include "managers/lineups.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "common/tallies.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
 #include "model/model.h"
 #include "model/tallies.h"
+#include "toolkit/windows.h"
 
 SlotSnapshot Snapshot;
 
 namespace {
 
-template <typename Table>
-void CopyTable(Table& to, const Table& from) {
-  for (int32_t s = 0; s < SlotCount; ++s)
-    for (int32_t t = 0; t < TeamCount; ++t) to[s][t] = from[s][t];
+// Every fielding position from catcher to right field must be held by one of the nine in the
+// order; each empty one is named in an alert that leads with the check's label.
+void CheckDefence(const char* label) {
+  for (int32_t team = 1; team <= 2; ++team)
+    for (int32_t position = 2; position <= 9; ++position) {
+      bool held = false;
+      for (int32_t slot = 1; slot <= 9 && !held; ++slot) held = Teams.PosCode[slot][team] == position;
+      if (!held)
+        ErrorBox(std::string(label) + " error: Defense position  " + std::to_string(position) + " is empty ");
+    }
 }
 
-template <typename Target, typename Source>
-void CopyAll(Target& to, const Source& from) {
-  CopyTable(to.PlayerName, from.PlayerName);
-  CopyTable(to.PlatoonCode, from.PlatoonCode);
-  CopyTable(to.Hand, from.Hand);
-  CopyTable(to.PitBatGrade, from.PitBatGrade);
-  CopyTable(to.HbpGrade, from.HbpGrade);
-  CopyTable(to.RefPtr, from.RefPtr);
-  CopyTable(to.PosCode, from.PosCode);
-  CopyTable(to.DatAbIp, from.DatAbIp);
-  CopyTable(to.DatH, from.DatH);
-  CopyTable(to.Dat2B, from.Dat2B);
-  CopyTable(to.Dat3B, from.Dat3B);
-  CopyTable(to.DatHR, from.DatHR);
-  CopyTable(to.DatBB, from.DatBB);
-  CopyTable(to.DatSO, from.DatSO);
-  CopyTable(to.DatRbiEra, from.DatRbiEra);
-  CopyTable(to.DatFldW, from.DatFldW);
-  CopyTable(to.DatSbL, from.DatSbL);
-  CopyTable(to.DatCsS, from.DatCsS);
-  CopyTable(to.DatG, from.DatG);
-  CopyTable(to.Speed, from.Speed);
-  for (int32_t k = 0; k <= 4; ++k) {
-    CopyTable(to.PlayPos[k], from.PlayPos[k]);
-    CopyTable(to.PlayPosG[k], from.PlayPosG[k]);
-  }
+// The batting order, then the bench: the slots a restore moves players between. The pitching
+// staff's slots are never touched.
+std::vector<int32_t> RestoredSlots(int32_t team) {
+  std::vector<int32_t> slots;
+  for (int32_t s = 1; s <= 9; ++s) slots.push_back(s);
+  for (int32_t s = std::max(Teams.StaffEnd[team] + 1, 10); s <= MaxPlayerSlot; ++s) slots.push_back(s);
+  return slots;
 }
 
 }  // namespace
 
 void StartSnap() {
-  CopyAll(Snapshot, Teams);
   for (int32_t s = 0; s <= MaxPlayerSlot; ++s)
     for (int32_t t = 0; t <= 2; ++t) {
+      Snapshot.LineupSnap[s][t] = {static_cast<int16_t>(Teams.RefPtr[s][t]), static_cast<int16_t>(Teams.PosCode[s][t])};
       Teams.StartLineupRef[s][t] = Teams.RefPtr[s][t];
       Teams.StartLineupPos[s][t] = Teams.PosCode[s][t];
     }
@@ -62,7 +54,27 @@ void StartSnap() {
     for (int32_t slot = 1; slot <= 9; ++slot) AddSub(slot, t, Teams.RefPtr[slot][t]);
 }
 
-void RESTFRSNAP() { CopyAll(Teams, Snapshot); }
+void RESTFRSNAP() {
+  CheckDefence("RESTFRSNAP1");
+  // Each starter is moved back into his slot from wherever the game's changes put him; a
+  // player no longer in the order or on the bench (a pitcher's batting line written over by
+  // a reliever's) leaves the slot as it is, and the pitchers' places are filled afresh before
+  // the next game.
+  for (int32_t team = 1; team <= 2; ++team) {
+    const std::vector<int32_t> slots = RestoredSlots(team);
+    for (int32_t c : slots) {
+      const int32_t wanted = Snapshot.LineupSnap[c][team].Ref;
+      // An empty slot (reference 0) has nobody to bring back.
+      for (int32_t s : slots)
+        if (wanted != 0 && Teams.RefPtr[s][team] == wanted) {
+          if (s != c) SwitchPlayers(c, s, team);
+          break;
+        }
+      Teams.PosCode[c][team] = Snapshot.LineupSnap[c][team].Pos;
+    }
+  }
+  CheckDefence("RESTFRSNAP2");
+}
 
 void DefCheck(int32_t) {}
 

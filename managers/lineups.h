@@ -10,13 +10,16 @@
 #include "managers/batting_order.h"
 #include "managers/platoon.h"
 
+// One slot of the starting snapshot: who was in it (his roster reference) and where he played.
+struct SnapRec {
+  int16_t Ref = 0;
+  int16_t Pos = 0;
+
+  bool operator==(const SnapRec&) const = default;
+};
 // The starting lineups of both teams as StartSnap recorded them, for RESTFRSNAP.
 struct SlotSnapshot {
-  PerPlayer<std::string> PlayerName, PlatoonCode, Hand, PitBatGrade, HbpGrade;
-  PerPlayer<int32_t> RefPtr{}, PosCode{}, DatAbIp{}, DatH{}, Dat2B{}, Dat3B{}, DatHR{}, DatBB{},
-      DatSO{}, DatRbiEra{}, DatFldW{}, DatSbL{}, DatCsS{}, DatG{}, Speed{};
-  int32_t PlayPos[5][SlotCount][TeamCount]{};
-  int32_t PlayPosG[5][SlotCount][TeamCount]{};
+  SnapRec LineupSnap[SlotCount][TeamCount]{};
 
   bool operator==(const SlotSnapshot&) const = default;
 };

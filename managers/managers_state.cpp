@@ -7,9 +7,6 @@
 
 void ResetManagersState() {
   PHList = PinchHitCandidates{};
-  // The snapshot is as big as the team tables: copied from a blank kept in static storage
-  // rather than built on the stack.
-  static const SlotSnapshot blankSnapshot;
-  Snapshot = blankSnapshot;
+  Snapshot = SlotSnapshot{};
   LastManage = ManageCall{};
 }

@@ -18,6 +18,7 @@
 #include "stats/box_score.h"
 #include "game/after_game.h"
 #include "game/driver.h"
+#include "model/model.h"
 #include "game/driver_steps.h"
 #include "platform/files.h"
 #include "platform/input.h"
@@ -100,7 +101,9 @@ TEST_F(AfterGameMenu, SingleGameGoesOnToThePlayAgainQuestion) {
     Cfg.BoxScoreName = "BOXES.TXT";
     Tally.BatAB[1][1] = 4;
     const std::string starter = Teams.PlayerName[1][1];
-    Teams.PlayerName[1][1] = "Changed, During";
+    const int32_t position = Teams.PosCode[1][1];
+    SwitchPlayers(1, Teams.StaffEnd[1] + 1, 1);  // a pinch hitter in the game, who stayed in
+    Teams.PosCode[1][1] = position;
     for (int key : c.keys) PushKey(key);
     EXPECT_EQ(GameOverMenu(), c.next);
     if (c.next == AfterGame::SameTeamsAgain) {

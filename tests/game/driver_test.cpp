@@ -22,6 +22,7 @@
 #include "common/team_tables.h"
 #include "common/truth.h"
 #include "game/driver.h"
+#include "model/model.h"
 #include "game/driver_steps.h"
 #include "game/resolver.h"
 #include "platform/files.h"
@@ -348,12 +349,18 @@ TEST(GameSetupForTwoTeams, PlayAgainWithTheSameTeamsStartsFromTheFirstLineups) {
   Disp.DisplayOn = false;
   Sched.RepeatCount = 0;
   ASSERT_TRUE(GameSetup("NOSTEAL", "FULL"));
-  const std::string firstPitcherSlot = Teams.PlayerName[5][1];
-  Teams.PlayerName[5][1] = "Changed, During";  // a lineup change in the game
+  // A pinch hitter from the home bench stayed in the game at the position.
+  const int32_t bench = Teams.StaffEnd[2] + 1;
+  ASSERT_GT(bench, 10);
+  const std::string starter = Teams.PlayerName[5][2], benchPlayer = Teams.PlayerName[bench][2];
+  const int32_t position = Teams.PosCode[5][2];
+  SwitchPlayers(5, bench, 2);
+  Teams.PosCode[5][2] = position;
   Tally.BatAB[1][1] = 4;
   PreGame();
-  // The lineup change is undone; the rotation's next starter takes the pitcher's slot.
-  EXPECT_EQ(firstPitcherSlot, "Arm10, Pitcher");
+  EXPECT_EQ(Teams.PlayerName[5][2], starter);
+  EXPECT_EQ(Teams.PlayerName[bench][2], benchPlayer);
+  // The rotation's next starter takes the visitors' pitcher's place.
   EXPECT_EQ(Teams.PlayerName[5][1], "Arm11, Pitcher");
   EXPECT_EQ(Tally.BatAB[1][1], 0);
   EXPECT_EQ(Tally.CurPitcher[1], 11);

@@ -184,9 +184,19 @@ void ErrorReport(int32_t number) {
   QPrint(10, 10, "ERROR in Manage " + text(number), Colors.AttrWindow);
   QPrint(11, 10, LastManage.Trail, Colors.AttrWindow);
   QPrint(12, 10,
-         "Av:" + text(LastManage.Av) + " i:0 it:" + text(Sit.it) + " id:" + text(Sit.id) + " ip:" + text(Sit.ip) + " " +
-             name(batter, Sit.it) + " " + name(Sit.ip, Sit.id),
+         "Av:" + text(LastManage.Av) + " i:" + text(LastManage.i) + " it:" + text(Sit.it) + " id:" +
+             text(Sit.id) + " ip:" + text(Sit.ip) + " " + name(batter, Sit.it) + " " + name(Sit.ip, Sit.id),
          Colors.AttrWindow);
+  // The pinch-hit candidates found so far: bench slot, raw and matchup rating keys, five a row.
+  const int32_t candidates = std::clamp(PHList.Av, 0, MaxPHCand);
+  for (int32_t k = 1; k <= candidates; k += 5) {
+    std::string line = k == 1 ? "PHCand:" : "       ";
+    for (int32_t j = k; j <= std::min(k + 4, candidates); ++j) {
+      const PHCandRec& c = PHList.PHCand[j];
+      line += " " + text(c.Slot) + "/" + c.RawKey + "/" + c.AdjKey;
+    }
+    QPrint(13 + (k - 1) / 5, 10, line, Colors.AttrWindow);
+  }
   plat::WaitEvent();
 }
 
@@ -197,6 +207,7 @@ const std::string& ManageTrail() { return LastManage.Trail; }
 void Manage(int32_t& subSlot, int32_t& secondValue, int32_t& runnerSlot) {
   LastManage.Trail = "1";
   LastManage.Av = 0;
+  LastManage.i = 0;
   subSlot = 0;
   secondValue = 0;
   runnerSlot = 0;
@@ -207,7 +218,8 @@ void Manage(int32_t& subSlot, int32_t& secondValue, int32_t& runnerSlot) {
     if (id >= 1 && id <= 2 && Sit.AutoManager[id] != FalseVal && DefensiveHalf(runnersOn)) return;
     LastManage.Trail += "2";
     const int32_t it = Sit.it;
-    if (it >= 1 && it <= 2 && Sit.AutoManager[it] != FalseVal) OffensiveHalf(runnersOn, LastManage.Trail, LastManage.Av, subSlot, runnerSlot);
+    if (it >= 1 && it <= 2 && Sit.AutoManager[it] != FalseVal)
+      OffensiveHalf(runnersOn, LastManage.Trail, LastManage.i, LastManage.Av, subSlot, runnerSlot);
   } catch (const plat::EndOfInput&) {
     throw;
   } catch (const std::exception&) {

@@ -15,6 +15,7 @@ void Manage(int32_t& subSlot, int32_t& secondValue, int32_t& runnerSlot);
 struct ManageCall {
   std::string Trail;
   int32_t Av = 0;
+  int32_t i = 0;  // the bench slot the pinch-hitter or pinch-runner search last looked at
 
   bool operator==(const ManageCall&) const = default;
 };

@@ -86,8 +86,8 @@ bool PitcherReasons(const AtBat& ab, int32_t& available, bool& want) {
 }
 
 // Steps 3 to 5: true when a pinch hitter was sent.
-bool PinchHitter(const AtBat& ab, int32_t runnersOn, bool want, std::string& trail, int32_t& available,
-                 int32_t& subSlot) {
+bool PinchHitter(const AtBat& ab, int32_t runnersOn, bool want, std::string& trail, int32_t& i,
+                 int32_t& available, int32_t& subSlot) {
   trail += "4";
   const int32_t L = std::min(Sit.Inning, ab.reg);
   int32_t R = runnersOn;
@@ -101,7 +101,7 @@ bool PinchHitter(const AtBat& ab, int32_t runnersOn, bool want, std::string& tra
   }
   trail += "5";
   if (!((earliest < L && ab.reg - slack < L + ab.deficit + R - Sit.Outs) || want)) return false;
-  FindPHCandidates(trail);
+  FindPHCandidates(trail, i);
   trail += "6";
   const int32_t av = PHList.Av;
   available = av;
@@ -222,7 +222,7 @@ void HitAndRun(const AtBat& ab) {
 }
 
 // Step 11: a faster runner for the man on first or second, late in a close game.
-bool PinchRunner(const AtBat& ab, int32_t& subSlot, int32_t& runnerSlot) {
+bool PinchRunner(const AtBat& ab, int32_t& i, int32_t& subSlot, int32_t& runnerSlot) {
   if (!(Sit.Inning > ab.reg - 3 && std::abs(ab.deficit) < 3)) return false;
   runnerSlot = Sit.RunnerOn2 != 0 ? Sit.RunnerOn2 : Sit.RunnerOn1;  // never the runner on third
   if (runnerSlot == 0) return false;
@@ -231,7 +231,7 @@ bool PinchRunner(const AtBat& ab, int32_t& subSlot, int32_t& runnerSlot) {
   const int32_t position = Teams.PosCode[r][it];
   if (position == 1) return false;
   int32_t fastest = 0;
-  for (int32_t i = std::max(Teams.StaffEnd[it] + 1, 1); i <= MaxPlayerSlot; ++i) {
+  for (i = std::max(Teams.StaffEnd[it] + 1, 1); i <= MaxPlayerSlot; ++i) {
     if (!BenchEligible(i, it, true, false)) continue;
     if (Teams.Speed[i][it] < Teams.Speed[r][it] + 3) continue;
     bool plays = false;
@@ -249,7 +249,7 @@ bool PinchRunner(const AtBat& ab, int32_t& subSlot, int32_t& runnerSlot) {
 
 }  // namespace
 
-void OffensiveHalf(int32_t runnersOn, std::string& trail, int32_t& available, int32_t& subSlot,
+void OffensiveHalf(int32_t runnersOn, std::string& trail, int32_t& i, int32_t& available, int32_t& subSlot,
                    int32_t& runnerSlot) {
   AtBat ab;
   ab.it = Checked(Sit.it, 1, 2, "team at bat");
@@ -269,7 +269,7 @@ void OffensiveHalf(int32_t runnersOn, std::string& trail, int32_t& available, in
 
   bool mayPinchHit = true;
   if (ab.pitcherAtBat) mayPinchHit = PitcherReasons(ab, available, want);
-  if (mayPinchHit && PinchHitter(ab, runnersOn, want, trail, available, subSlot)) return;
+  if (mayPinchHit && PinchHitter(ab, runnersOn, want, trail, i, available, subSlot)) return;
 
   trail += "7";
   if (ab.pitcherAtBat) Tally.PHUsed[ab.it] = TrueVal;  // he was left in to bat
@@ -283,6 +283,6 @@ void OffensiveHalf(int32_t runnersOn, std::string& trail, int32_t& available, in
     HitAndRun(ab);
   }
   trail += "0";
-  if (PinchRunner(ab, subSlot, runnerSlot)) return;
+  if (PinchRunner(ab, i, subSlot, runnerSlot)) return;
   trail += "1";
 }

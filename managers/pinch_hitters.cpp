@@ -87,9 +87,9 @@ void AddCandidate(int32_t i, int32_t it, std::string& trail) {
   if (PHList.Av >= MaxPHCand) return;  // a sixteenth candidate is not kept
   const float v = OveruseOPS(i, it);
   PHCandRec& entry = PHList.PHCand[++PHList.Av];
+  entry.Slot = static_cast<int16_t>(i);
   entry.RawKey = RatingKey(v);
   entry.AdjKey = RatingKey(MatchupRating(v, i, it));
-  entry.Slot = static_cast<int16_t>(i);
 }
 
 void Substitute(int32_t& substituteSlot) {
@@ -148,13 +148,13 @@ bool BenchEligible(int32_t i, int32_t it, bool forRunner, bool batterIsPitcher) 
   return true;
 }
 
-void FindPHCandidates(std::string& trail) {
+void FindPHCandidates(std::string& trail, int32_t& i) {
   const int32_t it = Checked(Sit.it, 1, 2, "team at bat");
   const int32_t batter = Checked(Sit.BatterSlot, 1, 9, "batter's slot");
   PHList.Av = 0;
   const int32_t position = Teams.PosCode[batter][it];
   const bool batterIsPitcher = position == 1;
-  for (int32_t i = std::max(Teams.StaffEnd[it] + 1, 1); i <= MaxPlayerSlot; ++i) {
+  for (i = std::max(Teams.StaffEnd[it] + 1, 1); i <= MaxPlayerSlot; ++i) {
     if (!BenchEligible(i, it, false, batterIsPitcher)) continue;
     if (FitsPosition(position, i, it)) AddCandidate(i, it, trail);
   }

@@ -32,8 +32,9 @@ void ClearPHCand();
 // batterIsPitcher skips that test for a pinch hitter batting for a pitcher.
 bool BenchEligible(int32_t i, int32_t it, bool forRunner, bool batterIsPitcher);
 // Fill PHList with the bench players who may bat for the batter in Sit.BatterSlot of Sit.it;
-// appends "2" to the trail for every candidate tried.
-void FindPHCandidates(std::string& trail);
+// appends "2" to the trail for every candidate tried. i follows the bench slot being looked at,
+// for the computer manager's error report.
+void FindPHCandidates(std::string& trail, int32_t& i);
 // Put the computer's chosen bench player (substituteSlot) in for the batter. Out: the bench slot
 // now holding the replaced batter, 0 when a pitcher was to be replaced and no reliever is left.
 // A value not above StaffEnd changes nothing.

@@ -18,9 +18,13 @@
 #include "managers/manage.h"
 #include "managers/pinch_hitters.h"
 #include "managers/pinch_runners.h"
+#include "platform/input.h"
+#include "platform/platform.h"
 #include "managers_support.h"
 
 namespace {
+
+int32_t benchSlot = 0;  // the search's loop index, which only the error report shows
 
 using managers_test::BuildTeam;
 
@@ -92,7 +96,7 @@ TEST(PinchCandidates, RatingsRawAndForTheMatchup) {
     Teams.PlayPos[1][30][1] = 7;
     Teams.PlayPosG[1][30][1] = c.fieldGames;
     std::string trail;
-    FindPHCandidates(trail);
+    FindPHCandidates(trail, benchSlot);
     ASSERT_EQ(PHList.Av, 1);
     EXPECT_EQ(PHList.PHCand[1].RawKey, c.raw);
     EXPECT_EQ(PHList.PHCand[1].AdjKey, c.adjusted);
@@ -107,7 +111,7 @@ TEST(PinchCandidates, RatingsRawAndForTheMatchup) {
   Teams.RefPtr[30][1] = 30;
   Teams.Hand[10][2] = "L";
   std::string trail;
-  FindPHCandidates(trail);
+  FindPHCandidates(trail, benchSlot);
   ASSERT_EQ(PHList.Av, 1);
   EXPECT_EQ(PHList.PHCand[1].RawKey, "0000");
   EXPECT_EQ(PHList.PHCand[1].AdjKey, "0001");
@@ -140,7 +144,7 @@ TEST(PinchCandidates, WhoMayBatForWhom) {
     Teams.PlayPos[2][24][1] = 5;
     Teams.PlayPosG[2][24][1] = 10;
     std::string trail;
-    FindPHCandidates(trail);
+    FindPHCandidates(trail, benchSlot);
     EXPECT_EQ(CandidateSlots(), c.expected);
   }
 }
@@ -156,7 +160,7 @@ TEST(PinchCandidates, UsedUpAndStaffPlayersStayOnTheBench) {
   Tally.iyp[2][1] = 11;
   Teams.PlayerName[24][1] = " Blank";                    // no name
   std::string trail;
-  FindPHCandidates(trail);
+  FindPHCandidates(trail, benchSlot);
   EXPECT_EQ(CandidateSlots(), (std::vector<int32_t>{25, 26}));
 
   // Sixteen eligible bench players: the first fifteen by slot are kept, all sixteen are tried.
@@ -164,7 +168,7 @@ TEST(PinchCandidates, UsedUpAndStaffPlayersStayOnTheBench) {
   Sit.BatterSlot = 9;
   for (int32_t s = 21; s <= 36; ++s) BenchBat(s, "R", 7);
   trail.clear();
-  FindPHCandidates(trail);
+  FindPHCandidates(trail, benchSlot);
   EXPECT_EQ(PHList.Av, 15);
   EXPECT_EQ(PHList.PHCand[15].Slot, 35);
   EXPECT_EQ(trail, std::string(16, '2'));
@@ -179,12 +183,12 @@ TEST(PinchCandidates, TheLastRelieverOfATwoWayTeamStaysAvailableToPitch) {
   Teams.LineupDup[1] = TrueVal;
   Teams.PlayerName[22][1] = "";
   std::string trail;
-  FindPHCandidates(trail);
+  FindPHCandidates(trail, benchSlot);
   EXPECT_EQ(PHList.Av, 0);
   EXPECT_FALSE(BenchEligible(21, 1, true, false));
   // Batting for the pitcher, the pinch hitter's test does not ask.
   Sit.BatterSlot = 9;
-  FindPHCandidates(trail);
+  FindPHCandidates(trail, benchSlot);
   EXPECT_EQ(CandidateSlots(), (std::vector<int32_t>{21}));
 }
 
@@ -230,6 +234,26 @@ TEST(PinchHitDecision, TheDrawPicksAmongTheBestByMatchup) {
     EXPECT_EQ(Dbg.DbgPHit, 1);
     Dbg.DbgPHit = 0;
   }
+}
+
+// A fault inside the call (here a pitcher's slot out of range, met while the first candidate
+// is rated) ends in the manager's error report: the checkpoint trail, the bench slot the search
+// was at and the candidates found so far; the request raised before it stands.
+TEST(PinchHitDecision, AFaultShowsTheErrorReport) {
+  WeakBatterLate();
+  BenchBat(23, "R", 7);
+  BenchBat(24, "R", 7);
+  Sit.ip = 99;
+  plat::headless::PushKey(13);
+  int32_t sub = 0, spare = 0, runner = 0;
+  Manage(sub, spare, runner);
+  EXPECT_FALSE(plat::EventPending());  // the report waited for its key
+  const std::vector<std::string> screen = plat::headless::ScreenText();
+  EXPECT_EQ(screen[9].substr(9, 18), "ERROR in Manage 9 ");
+  EXPECT_EQ(screen[10].substr(9, 6), "123452");
+  EXPECT_EQ(screen[11].substr(9, 25), "Av:0 i:23 it:1 id:2 ip:99");
+  EXPECT_EQ(screen[12].substr(9, 20), "PHCand: 23/0693/0000");
+  EXPECT_EQ(Flags.PinchHit, FalseVal);
 }
 
 TEST(PinchHitDecision, TheBenchMustBeClearlyBetter) {

@@ -9,14 +9,16 @@
 //   PosPlayed          [reference][team][position]  position 1..12 (11 pinch-hit, 12 pinch-run)
 //   PosPO, PosA        [reference][team][position]  position 1..10
 //   InningRuns         [team][inning]               inning 1..30; later innings are not kept
-//   iyp                [k][team]                    k 1..20, the k-th pitcher used
+//   iyp                [k][team]                    k 1..51, the k-th pitcher used
 #pragma once
 #include <cstdint>
 #include <string>
 
 constexpr int32_t MaxPlayLog = 300;
 constexpr int32_t MaxKeptInning = 30;
-constexpr int32_t MaxPitchersUsed = 20;
+// Every one of a roster's 51 players can take the mound once (a pitcher who leaves never comes
+// back), so the list of pitchers used keeps them all and never runs full.
+constexpr int32_t MaxPitchersUsed = 51;
 
 // One line of the play log, the score card's source.
 struct PlayRec {

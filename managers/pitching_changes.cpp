@@ -84,7 +84,7 @@ void BringIn(int32_t& newSlot, int32_t team, int32_t p) {
   newSlot = p;
   Sit.ip = p;
   Tally.CurPitcher[team] = p;
-  if (Tally.np[team] < MaxPitchersUsed) Tally.np[team] += 1;  // the list keeps 20 pitchers
+  if (Tally.np[team] < MaxPitchersUsed) Tally.np[team] += 1;  // room for every player of a roster
   Tally.iyp[Tally.np[team]][team] = p;
   Tally.PitchCount[team] = 0;
   ArmFactor(team);

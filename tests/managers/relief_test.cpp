@@ -184,6 +184,23 @@ TEST(BULL1, BringingInRecordsTheChangeAndTheSaveCandidates) {
   }
 }
 
+// A long extra-inning game can use more than twenty pitchers: each one stays on the list, so
+// the previous pitcher is always the one who just left and the order takes each newcomer.
+TEST(BULL1, EveryPitcherUsedIsKept) {
+  BuildTeam(2, "HOME.DAT", MaxPitcherSlot, StaffLine{30, 0, 100, 0});
+  HomeInTheField(7);
+  Teams.PlayerName[9][2] = managers_test::PitcherName(10);  // the starter bats ninth
+  Teams.RefPtr[9][2] = 10;
+  for (int32_t p = 11; p <= MaxPitcherSlot; ++p) {
+    int32_t newSlot = 0;
+    BULL1(newSlot, 2, p, FalseVal);  // no key is pushed: an alert would end the input
+    ASSERT_EQ(newSlot, p);
+  }
+  ASSERT_EQ(Tally.np[2], MaxPitcherSlot - 9);
+  for (int32_t k = 1; k <= Tally.np[2]; ++k) EXPECT_EQ(Tally.iyp[k][2], 9 + k) << k;
+  EXPECT_EQ(Teams.PlayerName[9][2], managers_test::PitcherName(MaxPitcherSlot));
+}
+
 TEST(BULL1, WarmingUpOnlyBringsNobodyIn) {
   SaveDataStaff();
   HomeInTheField(7);

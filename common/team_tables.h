@@ -22,10 +22,10 @@ constexpr int32_t MaxPitcherSlot = 35;
 constexpr int32_t SlotCount = MaxPlayerSlot + 1;   // 0..51
 constexpr int32_t TeamCount = 3;                    // 0..2
 
-// Position abbreviations by position code 1..10, with a blank eleventh entry (index 11) and an
-// unused entry 0.
+// Position abbreviations by position code 1..10, with an eleventh entry of one blank (index 11)
+// and an unused entry 0.
 constexpr std::array<const char*, 12> PosAbbr = {"  ", "P ", "C ", "1B", "2B", "3B", "SS",
-                                                 "LF", "CF", "RF", "DH", "  "};
+                                                 "LF", "CF", "RF", "DH", " "};
 
 template <typename T>
 using PerPlayer = T[SlotCount][TeamCount];
@@ -126,6 +126,7 @@ struct LeagueAvgRec {
   float SOperOut = 0.0f; // strikeouts per out
   float SORate = 0.0f;   // strikeouts per batter faced
   float Rate1B = 0.0f, Rate2B = 0.0f, Rate3B = 0.0f, RateHR = 0.0f;  // per batter faced
+  float Spare = 0.0f;    // the line's columns 67-72, kept as read; nothing computes with it
   int32_t Teams = 0;
   int32_t IP = 0, H = 0, B2 = 0, B3 = 0, HR = 0, BB = 0;  // season totals
   int32_t Level = 100;   // league level in percent

@@ -107,8 +107,8 @@ bool AfterGameReport(int32_t key) {
     }
     case 'S':
       PushScreen();
-      // The statistics report form belongs to the statistics set, which this program cannot
-      // record yet: with a set named the user is told so instead of seeing an empty form.
+      // The statistics report of the set being recorded is not part of this program yet: with
+      // a set named the user is told so instead of seeing an empty form.
       Button(Geo.OriginRow + 18, Geo.OriginCol + 15, Colors.AttrPopup,
              IsSetText(Cfg.StatSetName) ? " The statistics report is not available in this version. "
                                         : " You didn't specify a statistics file during setup. ",

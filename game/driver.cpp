@@ -411,6 +411,8 @@ void PlayInnings() {
       case GameStep::GameOver: break;
     }
   }
+  // The game is over: the last inning's cells show their runs rather than a team at bat.
+  if (ScreenOn()) FinalLineScore(Sit.HalfInningId == 2 + 10 * Sit.Inning);
 }
 
 }  // namespace

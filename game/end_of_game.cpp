@@ -175,13 +175,14 @@ void StandingsStep() {
   int32_t visitorRow = 0, homeRow = 0;
   SearchSta(Teams.League[1], Teams.Division[1], Teams.TeamName[1], visitorRow);
   SearchSta(Teams.League[2], Teams.Division[2], Teams.TeamName[2], homeRow);
-  if (Tally.Runs[1] < Tally.Runs[2]) {
-    Season.Standings[homeRow].Wins += 1;
-    Season.Standings[visitorRow].Losses += 1;
-  } else {
-    Season.Standings[visitorRow].Wins += 1;
-    Season.Standings[homeRow].Losses += 1;
-  }
+  // A team the full table could not take (index 0) is not credited; the other one still is.
+  const bool homeWon = Tally.Runs[1] < Tally.Runs[2];
+  auto credit = [](int32_t row, bool won) {
+    if (row < 1 || row >= static_cast<int32_t>(Season.Standings.size())) return;
+    (won ? Season.Standings[static_cast<size_t>(row)].Wins : Season.Standings[static_cast<size_t>(row)].Losses) += 1;
+  };
+  credit(homeRow, homeWon);
+  credit(visitorRow, !homeWon);
   if (Tally.Runs[1] == 0 || Tally.Runs[2] == 0) Dbg.DbgShutouts += 1;
   // Without the game screen the standings stay up while the run goes on: every
   // RefreshStandings-th game outside a schedule (not after the last one), and in a schedule

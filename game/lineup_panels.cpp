@@ -58,7 +58,8 @@ std::string OrderLine(int32_t slot, int32_t team) {
   if (position < 0 || position > 11) position = 11;
   std::string name = PadRight(ShortName(slot, team), 12);
   name[11] = UpperFirst(Teams.Hand[slot][team]);
-  return std::string(PosAbbr[static_cast<size_t>(position)]) + " " + name;
+  // The abbreviation takes two cells, so a blank one (code 11) keeps the names in their column.
+  return PadRight(PosAbbr[static_cast<size_t>(position)], 2) + " " + name;
 }
 
 // The runs of one inning cell of the line score: the team at bat's current inning shows the
@@ -242,6 +243,16 @@ void ScrLineScore(int32_t full, int32_t all) {
     }
   }
   QPrint(5, 9, " " + std::to_string(Sit.Outs), Colors.AttrHot);
+}
+
+void FinalLineScore(bool homeBattedLast) {
+  const int32_t current = std::clamp(Sit.ScoreboardInning, 0, 10);
+  for (int32_t team = 1; team <= 2; ++team) {
+    const int32_t row = team == 1 ? 3 : 4;
+    const int32_t last = team == 2 && !homeBattedLast ? current - 1 : current;
+    for (int32_t k = 1; k <= last; ++k)
+      QPrint(row, 2 * k + 12, InningCell(Sit.ScreenRuns[team][k], false), Colors.AttrPlain);
+  }
 }
 
 void InningSummary(int32_t row, int32_t col) {

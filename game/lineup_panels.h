@@ -11,6 +11,10 @@ void BatterUp(const std::string& name, const std::string& side, int32_t eraseOnl
 void SetBatterSide();
 // full redraws the frame; all rewrites every inning cell.
 void ScrLineScore(int32_t full, int32_t all);
+// The line score once the last out is made: every inning a team batted shows its runs, and no
+// cell keeps the block of a team at bat. homeBattedLast: the home side batted in the last
+// inning (not so when it led after the visitors' half).
+void FinalLineScore(bool homeBattedLast);
 // The summary lines inside the box the driver drew at (row, col).
 void InningSummary(int32_t row, int32_t col);
 void ShowFatigue();

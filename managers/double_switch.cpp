@@ -103,7 +103,10 @@ void DoubleSwitch(int32_t& done, int32_t& pitcherSlot, int32_t& benchSlot) {
   if (leaving == 0) return;
 
   const int32_t o = leaving, b = entering;
-  AddPlay(0, 0, "X", "[SUB]" + ShortName(b, id) + "(" + Trimmed(PosAbbr[position]) + ") for " + ShortName(o, id));
+  // A bench player's listed position comes from his team file and may be any number: one the
+  // table has no abbreviation for is logged without one.
+  const std::string abbreviation = position >= 0 && position <= 11 ? Trimmed(PosAbbr[position]) : "";
+  AddPlay(0, 0, "X", "[SUB]" + ShortName(b, id) + "(" + abbreviation + ") for " + ShortName(o, id));
   SwitchPlayers(o, b, id);
   Teams.Removed[b][id] = TrueVal;
   Teams.PosCode[o][id] = position;

@@ -174,6 +174,7 @@ void LeagueAvgLine(const std::string& line) {
   rec.Rate2B = per(b2, bf);
   rec.Rate3B = per(b3, bf);
   rec.RateHR = per(hr, bf);
+  rec.Spare = static_cast<float>(ReadNumber(Mid(line, FieldCol[8], 6)));
   // Teams, doubles, triples, home runs, walks and the level are kept in 32 bits, so totals
   // above 32767 stay whole.
   rec.Teams = teams;

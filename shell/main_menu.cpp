@@ -163,6 +163,8 @@ ShellStep MenuLoop() {
   // 3. Clean run tables.
   Sit.AutoManager[1] = Sit.AutoManager[2] = FalseVal;
   Sit.GameLogOpen = FalseVal;
+  // No statistics set stays in memory: the next game that names one loads it afresh.
+  ResetStatSet();
   Sit.WidePitchPanel = Sit.WideBatPanel = FalseVal;
   Cfg.DataPath = Flow.StartDataPath;
   // 4.

@@ -71,12 +71,23 @@ bool OneOf(const std::string& value, std::string_view letters) {
 }
 
 // The game count as typed, rounded; 0 when the field holds no number.
+// The game count as a number rounded to the nearest whole game ("2.5" plays 2, "2.6" plays 3);
+// text that is not a number gives 0, which the check refuses.
 int32_t GameCount(const std::string& value) {
-  const std::string digits = shelltext::Trim(value);
-  if (digits.empty() || digits.size() > 9) return 0;
-  for (char c : digits)
-    if (c < '0' || c > '9') return 0;
-  return static_cast<int32_t>(std::stol(digits));
+  const std::string text = shelltext::Trim(value);
+  if (text.empty() || text.size() > 9) return 0;
+  bool point = false, digit = false;
+  for (char c : text) {
+    if (c == '.' && !point) {
+      point = true;
+    } else if (c >= '0' && c <= '9') {
+      digit = true;
+    } else {
+      return 0;
+    }
+  }
+  if (!digit) return 0;
+  return RoundHalfEven(std::stod(text));
 }
 
 }  // namespace

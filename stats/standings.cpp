@@ -32,7 +32,7 @@ void SearchSta(const std::string& league, const std::string& division, const std
     }
   }
   if (static_cast<int32_t>(Season.Standings.size()) > MaxStandings) {
-    // A full table takes no new team: his games are credited to the unused entry 0.
+    // A full table takes no new team: index 0 tells the caller there is no entry to credit.
     index = 0;
     return;
   }

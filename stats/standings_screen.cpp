@@ -91,11 +91,38 @@ std::string PctShown(const std::string& pct) {
   return "." + pct.substr(pct.size() >= 3 ? pct.size() - 3 : 0);
 }
 
-std::string TeamLine(const SortedEntry& entry, bool twoTeamRun) {
+// The columns of the won and lost counts: the two-team run's wide ones, the narrow ones of
+// other runs, and for other runs whose counts outgrow the narrow columns (a long series), one
+// more place each, so that 1582 won and 1418 lost do not run together as "15821418".
+enum class CountColumns { Narrow, Wider, TwoTeam };
+
+CountColumns ColumnsFor(const std::vector<SortedEntry>& table) {
+  if (Cfg.ModeLetter == "T") return CountColumns::TwoTeam;
+  for (const SortedEntry& e : table)
+    if (e.row.Wins > 999 || e.row.Losses > 999) return CountColumns::Wider;
+  return CountColumns::Narrow;
+}
+
+const char* ColumnHeading(CountColumns columns) {
+  switch (columns) {
+    case CountColumns::TwoTeam: return "              Won   Lost  Pct";
+    case CountColumns::Wider: return "             Won Lost  Pct";
+    case CountColumns::Narrow: break;
+  }
+  return "            Won Lost Pct";
+}
+
+std::string TeamLine(const SortedEntry& entry, CountColumns columns) {
   const std::string name = PadRight(entry.row.Team, 11);
-  if (twoTeamRun)
-    return name + FormatLong(entry.row.Wins, "######") + " " + FormatLong(entry.row.Losses, "######") +
-           " " + PctShown(entry.pct);
+  switch (columns) {
+    case CountColumns::TwoTeam:
+      return name + FormatLong(entry.row.Wins, "######") + " " + FormatLong(entry.row.Losses, "######") +
+             " " + PctShown(entry.pct);
+    case CountColumns::Wider:
+      return name + FormatLong(entry.row.Wins, "#####") + FormatLong(entry.row.Losses, "#####") + " " +
+             PctShown(entry.pct);
+    case CountColumns::Narrow: break;
+  }
   return name + FormatLong(entry.row.Wins, "####") + FormatLong(entry.row.Losses, "####") + " " +
          PctShown(entry.pct);
 }
@@ -111,7 +138,7 @@ void ClearInWindowColours() {
 
 // Draws the grouped table; returns the lowest row that got a team line (0 for none).
 int32_t DrawTable(const std::vector<SortedEntry>& table, const std::vector<Group>& groups, bool threeDivisions) {
-  const bool twoTeamRun = Cfg.ModeLetter == "T";
+  const CountColumns columns = ColumnsFor(table);
   int32_t lowest = 0;
   int32_t row = 0;             // the row of the last team placed in the current division
   int32_t secondLeagueEnd = 0;  // three divisions: where a third league goes on
@@ -135,8 +162,7 @@ int32_t DrawTable(const std::vector<SortedEntry>& table, const std::vector<Group
       if (named) {
         QPrint(divisionRow, col, DivisionName(table[i].row.Division), Colors.AttrWindow);
         if (divisionRow == 3)
-          QPrint(4, col, twoTeamRun ? "              Won   Lost  Pct" : "            Won Lost Pct",
-                 Colors.AttrWindow);
+          QPrint(4, col, ColumnHeading(columns), Colors.AttrWindow);
       }
       row = divisionRow == 3 ? 4 : divisionRow;
     }
@@ -145,7 +171,7 @@ int32_t DrawTable(const std::vector<SortedEntry>& table, const std::vector<Group
     const bool fits = row <= LastTeamRow && col < RightLimit &&
                       !(threeDivisions && g.league == 0 && row > FirstLeagueLastRow);
     if (!fits) continue;
-    QPrint(row, col, TeamLine(table[i], twoTeamRun), Colors.AttrDim);
+    QPrint(row, col, TeamLine(table[i], columns), Colors.AttrDim);
     lowest = std::max(lowest, row);
   }
   return lowest;

@@ -104,6 +104,36 @@ TEST_F(LineupPanels, LineScoreMarksTheInningInProgress) {
   EXPECT_EQ(Cells(5, 5, 6), "Out: 1");
 }
 
+// Once the last out is made no team is at bat: the last inning shows its runs like the others
+// (the box score's "011 013 000"), and a home side that did not need its ninth leaves it empty.
+TEST_F(LineupPanels, TheFinalLineScoreSettlesTheLastInning) {
+  struct Case {
+    const char* name;
+    int32_t lastHalf;  // the side that batted last
+    bool homeBatted;
+    std::string visitors, home;
+  } const cases[] = {
+      {"the home side led after the visitors' ninth", 1, false, " 0 1 1 0 1 3 0 0 0", " 2 0 0 0 3 1 0 0  "},
+      {"a walk-off single in the ninth", 2, true, " 0 1 1 0 1 3 0 0 0", " 2 0 0 0 3 1 0 0 1"},
+  };
+  const int32_t visitors[10] = {0, 0, 1, 1, 0, 1, 3, 0, 0, 0};
+  const int32_t home[10] = {0, 2, 0, 0, 0, 3, 1, 0, 0, 1};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sit.Inning = Sit.ScoreboardInning = 9;
+    Sit.it = c.lastHalf;
+    for (int32_t k = 1; k <= 9; ++k) {
+      Sit.ScreenRuns[1][k] = visitors[k];
+      Sit.ScreenRuns[2][k] = c.homeBatted ? home[k] : (k == 9 ? 0 : home[k]);
+    }
+    ScrLineScore(TrueVal, TrueVal);  // the screen as the last play left it, with a team at bat
+    FinalLineScore(c.homeBatted);
+    EXPECT_EQ(Cells(3, 14, 18), c.visitors);
+    EXPECT_EQ(Cells(4, 14, 18), c.home);
+    EXPECT_EQ(AttrAt(3, 30), Colors.AttrPlain);
+  }
+}
+
 TEST_F(LineupPanels, LineScoreKeepsTheScreenDuringAHomeRun) {
   ScrLineScore(TrueVal, TrueVal);
   Tally.Runs[2] = 4;
@@ -147,6 +177,15 @@ TEST_F(LineupPanels, QuickPlayDrawsTheOrdersWithoutMarks) {
   }
   EXPECT_EQ(Cells(14, 3, 15), "CF Okafor     L");
   EXPECT_EQ(Cells(17, 64, 15), "3B Quintero   R");
+}
+
+// The eleventh position (a player in the order without a fielding position) has a one-blank
+// abbreviation; the panel keeps his name in the column of the others.
+TEST_F(LineupPanels, APlayerWithoutAPositionKeepsTheNameColumn) {
+  Disp.DelayLevel = 0;
+  Teams.PosCode[1][1] = 11;
+  BatOrder();
+  EXPECT_EQ(Cells(14, 3, 15), "   Okafor     L");
 }
 
 TEST_F(LineupPanels, RedrawGameRebuildsTheWholeScreen) {

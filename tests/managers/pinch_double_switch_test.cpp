@@ -61,6 +61,30 @@ TEST(DoubleSwitch, TheGoodBenchBatTakesThePitchersPlace) {
   EXPECT_NE(Tally.PlayLog[logBefore + 3].text.find(" bats #6"), std::string::npos);
 }
 
+// The position of the player who leaves is logged by its abbreviation; a number the table has
+// none for (a team file's odd listed position) is logged without one instead of being read
+// past the end of the table.
+TEST(DoubleSwitch, TheSubstitutionLineNamesThePosition) {
+  struct Case {
+    const char* name;
+    int32_t position;
+    const char* logged;
+  } cases[] = {{"LeftField", 7, "(LF) for "}, {"NoAbbreviation", 40, "() for "}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewPitcherIn(6);
+    Teams.PosCode[6][2] = c.position;
+    Teams.PlayPos[1][22][2] = c.position;
+    Teams.PlayPosG[1][22][2] = 10;
+    const int32_t logBefore = Tally.PlayLogCount;
+    int32_t done = FalseVal, pitcherSlot = 0, benchSlot = 0;
+    DoubleSwitch(done, pitcherSlot, benchSlot);
+    ASSERT_EQ(done, TrueVal);
+    EXPECT_NE(Tally.PlayLog[logBefore + 1].text.find(c.logged), std::string::npos)
+        << Tally.PlayLog[logBefore + 1].text;
+  }
+}
+
 TEST(DoubleSwitch, NothingChangesWhenItCannotBeMade) {
   struct Case {
     const char* name;

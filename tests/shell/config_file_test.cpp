@@ -150,6 +150,7 @@ TEST(ConfigFile, LeagueAverageLine) {
   EXPECT_EQ(rec.HR, 1002);
   EXPECT_EQ(rec.BB, 3634);
   EXPECT_EQ(rec.Teams, 6);
+  EXPECT_FLOAT_EQ(rec.Spare, 0.5f);  // columns 67-72, a real
   EXPECT_EQ(rec.Level, 100);  // a level of 0 is 100
   const float bf = 9508.0f + 3634.0f + 3.0f * 9180.0f + (0.024f - 0.065f) * 9180.0f;
   EXPECT_FLOAT_EQ(rec.BBRate, 3634.0f / bf);
@@ -159,11 +160,12 @@ TEST(ConfigFile, LeagueAverageLine) {
   EXPECT_FLOAT_EQ(rec.RateHR, 1002.0f / bf);
   EXPECT_EQ(Beeps(), 0);
 
-  ConfigLine("DEF N       9000   9000   1700    250    900   3500   6000     12 0.0000  90", false, 2);
+  ConfigLine("DEF N       9000   9000   1700    250    900   3500   6000     12 1.2500  90", false, 2);
   ASSERT_EQ(LgAvg.LeagueAvgCount, 2);
   EXPECT_EQ(LgAvg.LeagueAvgTab[2].Year, "DEF ");
   EXPECT_EQ(LgAvg.LeagueAvgTab[2].League, "N");
   EXPECT_EQ(LgAvg.LeagueAvgTab[2].Level, 90);
+  EXPECT_FLOAT_EQ(LgAvg.LeagueAvgTab[2].Spare, 1.25f);
 }
 
 TEST(ConfigFile, LeagueAverageWarnings) {

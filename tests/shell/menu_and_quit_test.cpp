@@ -86,6 +86,10 @@ TEST(MainMenu, LoopQuitsAndUnbuiltModesSaySo) {
   PreparePage2();
   Flow.StartDataPath = "TEAMS\\";
   Cfg.DataPath = "OTHER\\";
+  // A statistics set left in memory by the last run.
+  StatSet.LoadedName = "SEASON";
+  StatSet.BatStats.resize(40);
+  StatCount(StatSet.BatStats) = 39;
   PushKey(KeyDown);
   PushKey(KeyDown);
   PushKey(KeyEnter);  // Schedule Mode
@@ -93,6 +97,9 @@ TEST(MainMenu, LoopQuitsAndUnbuiltModesSaySo) {
   EXPECT_EQ(Cfg.ModeLetter, "S");
   EXPECT_EQ(Cfg.DataPath, "TEAMS\\");
   EXPECT_EQ(Sit.AutoManager[1], FalseVal);
+  EXPECT_EQ(StatSet.BatStats.size(), 2u);  // entries 0 and 1 only
+  EXPECT_EQ(StatCount(StatSet.BatStats), 0);
+  EXPECT_TRUE(StatSet.LoadedName.empty());
   PushKey(KeyEsc);
   EXPECT_EQ(JumpOf([] { MenuLoop(); }), ShellStep::Exit);
 }

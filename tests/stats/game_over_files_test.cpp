@@ -11,6 +11,7 @@
 #include "common/settings.h"
 #include "game/driver_steps.h"
 #include "model/tallies.h"
+#include "stats/standings.h"
 #include "platform/platform.h"
 #include "toolkit/screen.h"
 #include "stats_fixture.h"
@@ -52,6 +53,31 @@ TEST(GameOverFiles, StarBoxOnlyWithHighlightsBoxScoreAlways) {
     EXPECT_EQ(Season.Standings[2].Wins, 1);  // the home side won 3-1
     EXPECT_EQ(Season.Standings[1].Losses, 1);
   }
+}
+
+// A full standings table takes no new team: the team left out is not credited anywhere, while
+// a team already in the table gets its result.
+TEST(GameOverFiles, AFullStandingsTableCreditsOnlyTheTeamsInIt) {
+  statsfix::TempWritePath write("fullstandings");
+  Season = SeasonRecords{};
+  statsfix::SmallGame();
+  Disp.DelayLevel = 0;
+  Cfg.BoxScoreName = "BOXES.TXT";
+  Season.Standings.assign(1, StandingsRow{});
+  for (int32_t i = 1; i <= MaxStandings; ++i) {
+    StandingsRow row;
+    row.League = "X";
+    row.Team = "Team " + std::to_string(i);
+    Season.Standings.push_back(row);
+  }
+  Season.Standings[7].League = Teams.League[2].substr(0, 1);
+  Season.Standings[7].Team = Teams.TeamName[2];
+  Sit.Inning = 9;
+  EndOfGame();
+  ASSERT_EQ(Season.Standings.size(), static_cast<size_t>(MaxStandings + 1));
+  EXPECT_EQ(Season.Standings[0].Wins + Season.Standings[0].Losses, 0);
+  EXPECT_EQ(Season.Standings[7].Wins, 1);  // the home side won 3-1
+  EXPECT_EQ(Season.Standings[7].Losses, 0);
 }
 
 }  // namespace

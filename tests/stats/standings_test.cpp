@@ -94,6 +94,18 @@ TEST_F(StandingsScreen, OneLeagueOfTwoDivisionsBestFirst) {
   EXPECT_EQ(Season.Standings[4].Team, "87 Gulls    ");
 }
 
+// A long series outgrows the four-place columns: once a team has more than 999 wins or losses
+// every count gets one more place, so 1582 and 1418 stay apart.
+TEST_F(StandingsScreen, CountsAbove999StayReadable) {
+  Cfg.ModeLetter = "E";
+  Team("A", "E", "87 Gulls", 1582, 1418);
+  Team("A", "E", "87 Herons", 12, 7);
+  Standings(FalseVal);
+  EXPECT_EQ(Row(4).substr(0, 26), "             Won Lost  Pct");
+  EXPECT_EQ(Row(5).substr(0, 26), "87 Herons     12    7 .632");
+  EXPECT_EQ(Row(6).substr(0, 26), "87 Gulls    1582 1418 .527");
+}
+
 TEST_F(StandingsScreen, TwoLeaguesOfThreeDivisionsInATwoTeamRun) {
   Cfg.ModeLetter = "T";
   for (const char* league : {"A", "N"})

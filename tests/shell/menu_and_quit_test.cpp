@@ -207,6 +207,41 @@ TEST(Quit, ResetSession) {
   EXPECT_EQ(Flow.CmdLineGame, FalseVal);
 }
 
+// The manual shipped in the home folder: a well-formed rich-text file (one group, every brace
+// closed, plain characters only) that the documentation key opens from there.
+TEST(Documentation, TheBundledManualIsOpened) {
+  const fs::path home = fs::path(CORVANTIS_SOURCE_DIR) / "data";
+  std::ifstream in(home / "BASEBALL.RTF", std::ios::binary);
+  ASSERT_TRUE(in.good());
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text.rfind("{\\rtf1", 0), 0u);
+  int depth = 0;
+  bool closedEarly = false, plain = true;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const unsigned char ch = static_cast<unsigned char>(text[i]);
+    if (ch > 126 || (ch < 32 && ch != '\n')) plain = false;
+    if (ch == '\\') {
+      ++i;  // an escaped character or the first letter of a control word
+      continue;
+    }
+    if (ch == '{') ++depth;
+    if (ch == '}' && --depth == 0 && text.find_first_not_of("\n", i + 1) != std::string::npos) closedEarly = true;
+  }
+  EXPECT_EQ(depth, 0);
+  EXPECT_FALSE(closedEarly);
+  EXPECT_TRUE(plain);
+
+  const fs::path saved = fs::current_path();
+  fs::current_path(home);
+  Colours();
+  Cfg.WordPadPath = "xdg-open ";
+  plat::headless::Log().clear();
+  SpawnDoc();
+  fs::current_path(saved);
+  ASSERT_EQ(plat::headless::Log().size(), 1u);
+  EXPECT_NE(plat::headless::Log()[0].find("BASEBALL.RTF"), std::string::npos);
+}
+
 TEST(Documentation, OpensTheRtfFirstElseTellsTheUser) {
   const fs::path saved = fs::current_path();
   const fs::path dir = fs::temp_directory_path() / "corvantis_shell_doc";

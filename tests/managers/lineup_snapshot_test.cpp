@@ -19,12 +19,7 @@
 namespace {
 
 using managers_test::BuildTeam;
-
-std::string Order(int32_t team) {
-  std::string names;
-  for (int32_t s = 1; s <= 9; ++s) names += Teams.PlayerName[s][team].substr(0, 4) + " ";
-  return names;
-}
+using managers_test::Order;
 
 void TwoTeams() {
   ResetSharedState();

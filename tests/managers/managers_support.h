@@ -67,4 +67,11 @@ inline void HomeInTheField(int32_t inning = 5) {
   Tally.iyp[1][2] = 10;
 }
 
+// The batting order of a team as the first four letters of each name, slots 1 to 9.
+inline std::string Order(int32_t team) {
+  std::string names;
+  for (int32_t s = 1; s <= 9; ++s) names += Teams.PlayerName[s][team].substr(0, 4) + " ";
+  return names;
+}
+
 }  // namespace managers_test

@@ -2,8 +2,9 @@
 """The game in a real terminal that shows pictures: kitty on a virtual X server, the program
 inside at 102 x 44 playing a computer-managed game. Screenshots are checked pixel by pixel:
 the park photograph shows in the picture area, a fielder's name stands in its text hole at
-the cell his camera projection gives, the photo credit is drawn, and a full-screen text page
-(the box score) takes the picture away.
+the cell his camera projection gives, the photo credit is drawn, a full-screen text page (the box
+score) takes the picture away, and the park picker brings another park's photograph. Before the
+game, the title screen and the main menu stand on the title photograph.
 
 Usage: kitty_pictures_test.py PROGRAM SOURCE_DIR. Exits 77 (skipped) only when kitty, Xvfb or
 the Python imaging library is not installed.
@@ -145,20 +146,67 @@ def main():
     env = dict(os.environ, DISPLAY=display, LIBGL_ALWAYS_SOFTWARE='1', LANG='C.UTF-8')
     env.pop('TMUX', None)
     env.pop('WAYLAND_DISPLAY', None)
-    kitty = subprocess.Popen(
-        ['kitty', '--config', 'NONE', '-o', 'initial_window_width=102c', '-o', 'initial_window_height=44c',
-         '-o', 'remember_window_size=no', '-o', 'window_padding_width=0', '-o', 'background=#102030',
-         '-o', 'allow_remote_control=yes', '-o', 'confirm_os_window_close=0', '-o', 'font_size=10',
-         '--listen-on', 'unix:' + socket, '--', program,
-         '/V:HARBOR', '/H:REDFIELD', '/VAM:Y', '/HAM:Y', '/DEL:2', '/S:N'],
-        cwd=home, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
-    try:
-        # The park photograph: grass all over the middle of the picture area.
-        shot, shown = wait_for(display, lambda s: share(s.area_pixels(15, 20, 30, 80), grass) > 0.3, 90)
+
+    def start(args):
+        return subprocess.Popen(
+            ['kitty', '--config', 'NONE', '-o', 'initial_window_width=102c', '-o', 'initial_window_height=44c',
+             '-o', 'remember_window_size=no', '-o', 'window_padding_width=0', '-o', 'background=#102030',
+             '-o', 'allow_remote_control=yes', '-o', 'confirm_os_window_close=0', '-o', 'font_size=10',
+             '--listen-on', 'unix:' + socket, '--', program] + args,
+            cwd=home, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+
+    def send(text):
+        subprocess.run(['kitty', '@', '--to', 'unix:' + socket, 'send-text', text], env=env,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=20)
+
+    def screen_text():
+        return subprocess.run(['kitty', '@', '--to', 'unix:' + socket, 'get-text'], env=env, capture_output=True,
+                              text=True, timeout=20).stdout
+
+    def stop(proc):
+        try:
+            os.killpg(proc.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+        try:
+            proc.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            os.killpg(proc.pid, signal.SIGKILL)
+
+    def save(shot, name):
         if shot is None:
             print('FAIL no screenshot could be taken')
             sys.exit(1)
-        shot.image.save(os.path.join(home, 'game.png'))
+        shot.image.save(os.path.join(home, name))
+
+    def mean(pixels):
+        n = max(1, len(pixels))
+        return [sum(p[k] for p in pixels) / n for k in range(3)]
+
+    kitty = None
+    try:
+        # The title screen over the title photograph, then the main menu over it.
+        kitty = start([])
+        shot, titled = wait_for(display, lambda s: share(s.area_pixels(36, 20, 42, 80), grass) > 0.3, 60)
+        save(shot, 'title.png')
+        check(titled, 'the title photograph shows around the title box')
+        check(share(shot.area_pixels(14, 30, 30, 70), grass) < 0.02, 'the title box stands in its hole')
+        send('x')
+        shot, menu = wait_for(display, lambda s: share(s.area_pixels(12, 30, 32, 70), grass) < 0.02 and
+                              share(s.area_pixels(36, 2, 42, 20), grass) > 0.3, 30)
+        save(shot, 'menu.png')
+        check(titled and menu, 'the main menu stands on the title photograph')
+        send('q')
+        try:
+            kitty.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            check(False, 'the program ends on "q" in the main menu')
+        stop(kitty)
+
+        # A game: the park photograph behind the game screen.
+        kitty = start(['/V:HARBOR', '/H:REDFIELD', '/VAM:Y', '/HAM:Y', '/DEL:2', '/S:N'])
+        shot, shown = wait_for(display, lambda s: share(s.area_pixels(15, 20, 30, 80), grass) > 0.3, 90)
+        save(shot, 'game.png')
         check(shown, 'the park photograph shows behind the game screen')
         check(share(shot.area_pixels(1, 1, 5, COLS), grass) == 0, 'no photograph over the line score (rows 1-5)')
         # The fielders come out once the first batter is up. The default park (the title photo's
@@ -171,34 +219,65 @@ def main():
             return not grass(common) and label.count(common) > 0.4 * len(label) and len(set(label)) > 2
 
         shot, named = wait_for(display, name_in_hole, 60)
-        shot.image.save(os.path.join(home, 'fielders.png'))
+        save(shot, 'fielders.png')
         check(named, 'the centre fielder\'s name stands in its hole at row %d, column %d' % (row, col))
         credit = shot.area_pixels(ROWS - 1, 2, ROWS - 1, 40, step=1)
         check(share(credit, lambda p: p[0] > 190 and p[1] > 185 and p[2] < p[0] - 12) > 0.02,
               'the photo credit is drawn on the last picture row')
-        # The box score is a full-screen text page: the picture goes away.
-        subprocess.run(['kitty', '@', '--to', 'unix:' + socket, 'send-text', 'B'], env=env,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=20)
+        stands = mean(shot.area_pixels(14, 5, 18, 97))
+        # The box score is a full-screen text page: the picture goes away, and comes back after.
+        send('B')
         shot, gone = wait_for(display, lambda s: share(s.area_pixels(6, 1, ROWS - 1, COLS), grass) < 0.001, 30)
-        shot.image.save(os.path.join(home, 'text_page.png'))
+        save(shot, 'text_page.png')
         check(shown and gone, 'a full-screen text page takes the photograph away')
         page = shot.area_pixels(6, 1, ROWS - 1, COLS, step=2)
         check(share(page, lambda p: p != BACKGROUND) > 0.2, 'the text page is drawn where the photograph was')
+        send('\x1b')
+        shot, back = wait_for(display, lambda s: share(s.area_pixels(32, 30, 42, 70), grass) > 0.3, 30)
+        check(back, 'the photograph comes back with the game screen')
+        # The park picker: "Change Background" in the options (the sixth answer of the form).
+        send('O')
+        time.sleep(3)
+        send('\t\t\t\t\tY\x1b')
+        shot, picker = wait_for(display, lambda s: share(s.area_pixels(14, 20, 29, 80), grass) < 0.02 and
+                                share(s.area_pixels(34, 30, 42, 70), grass) > 0.3, 30)
+        save(shot, 'picker.png')
+        check(picker and 'Where ya wanna go today?' in screen_text(),
+              'the park picker stands in its hole over the photograph')
+        # The fourth entry: the park after the two of Harbor City, picked key by key as a person
+        # would.
+        for key in ('\x1b[B', '\x1b[B', '\x1b[B'):
+            time.sleep(0.7)
+            send(key)
+        # Enter, again if the picker is still up after a while (a key the program had not
+        # taken yet when it discarded typed-ahead keys).
+        for _ in range(3):
+            time.sleep(0.7)
+            send('\r')
+            deadline = time.time() + 8
+            while time.time() < deadline and 'Where ya wanna go' in screen_text():
+                time.sleep(0.5)
+            if 'Where ya wanna go' not in screen_text():
+                break
+
+        def other_park(screen):
+            # The picker is gone from the terminal's cells and the stands behind the outfield
+            # have another colour.
+            now = mean(screen.area_pixels(14, 5, 18, 97))
+            return 'Where ya wanna go' not in screen_text() and sum(abs(a - b) for a, b in zip(now, stands)) > 25
+
+        shot, moved = wait_for(display, other_park, 60)
+        save(shot, 'other_park.png')
+        check(moved, 'the chosen park\'s photograph replaces the first one')
     finally:
         for proc in (kitty, xvfb):
-            try:
-                os.killpg(proc.pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-            try:
-                proc.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                os.killpg(proc.pid, signal.SIGKILL)
+            if proc is not None:
+                stop(proc)
     if failures:
         print('screenshots kept in ' + home)
         sys.exit(1)
     shutil.rmtree(home, ignore_errors=True)
-    print("the picture checks in kitty passed")
+    print('the picture checks in kitty passed')
 
 
 if __name__ == '__main__':

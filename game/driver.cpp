@@ -32,6 +32,8 @@
 #include "toolkit/sounds.h"
 #include "toolkit/windows.h"
 
+RunProgress Progress;
+
 void ClearForNewBatter() {
   Flags.InfieldTight = FalseVal;
   Sit.PauseAfterIntro = FalseVal;
@@ -85,6 +87,18 @@ enum class GameStep {
 PlateAppearanceRoutine PlateAppearance = nullptr;
 
 bool ScreenOn() { return Disp.DisplayOn; }
+
+// The quiet run's game-number line: on a fresh screen, for the last game of the run or entry,
+// and otherwise once a quarter of a second has passed on the platform clock.
+constexpr uint64_t ProgressIntervalMs = 250;
+bool ProgressLineDue(bool fresh) {
+  const bool run = Sched.ScheduleMode != FalseVal || Sched.SeriesMode != FalseVal;
+  const bool last = Sched.GamesPlayed + 1 >= (run ? Sched.GamesToPlay : Sched.RepeatCount);
+  const uint64_t now = plat::NowMs();
+  if (!fresh && !last && now - Progress.ShownMs < ProgressIntervalMs) return false;
+  Progress.ShownMs = now;
+  return true;
+}
 bool PictureOn() { return Disp.DisplayOn && Geo.GfxOn; }
 bool EitherHuman() { return Sit.AutoManager[1] == FalseVal || Sit.AutoManager[2] == FalseVal; }
 bool StatSetNamed() { return IsSetText(Cfg.StatSetName); }
@@ -141,7 +155,8 @@ GameStep PreGameSetup() {
     con::SetColor(Colors.WindowFg + 16 * Colors.WindowBg);
     Disp.DelayLevel = 0;
   }
-  if (Sit.FreshScreen != FalseVal) {
+  const bool fresh = Sit.FreshScreen != FalseVal;
+  if (fresh) {
     Sit.FreshScreen = FalseVal;
     // Clears the whole console in the current colour (console rows and columns are 1-based).
     con::FillChar(1, 1, con::Rows() * con::Cols(), ' ');
@@ -151,10 +166,15 @@ GameStep PreGameSetup() {
       ScrLineScore(TrueVal, TrueVal);
     }
   }
-  // Nothing of the game screen is drawn in quick play with the display off.
   if (ScreenOn()) {
     PutMenuBar(0);
     if (Sched.RepeatCount != 0) ShowGameOf();
+  } else {
+    // With the display off only the progress of the run shows: the menu bar on a fresh screen
+    // and the game number at most a few times a second (and for the last game), so a long
+    // unattended run is seen to go on without drawing on every game.
+    if (fresh) PutMenuBar(0);
+    if (Sched.RepeatCount != 0 && ProgressLineDue(fresh)) ShowGameOf();
   }
   if (PictureOn()) {
     WinGfxMode5();

@@ -30,6 +30,14 @@ AfterGame PlayGame();
 // next-game dispatch chose.
 AfterGame PlayOneGame();
 
+// When the quiet run's game-number line was last drawn (platform clock, milliseconds).
+struct RunProgress {
+  uint64_t ShownMs = 0;
+
+  bool operator==(const RunProgress&) const = default;
+};
+extern RunProgress Progress;
+
 // What a new batter starts without: the infield-in request, the play's error and home-run marks,
 // the runs before his plate appearance, the pre-pitch phase count and the steal carry.
 void ClearForNewBatter();

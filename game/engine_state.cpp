@@ -2,5 +2,9 @@
 #include "game/engine_state.h"
 
 #include "game/bunts.h"
+#include "game/driver.h"
 
-void ResetEngineState() { LastBunt = BuntWork{}; }
+void ResetEngineState() {
+  LastBunt = BuntWork{};
+  Progress = RunProgress{};
+}

@@ -108,6 +108,8 @@ TEST_F(ShellRun, UnattendedCommandLineRunPlaysAndEnds) {
   RunResult run = RunProgram(home_, {"/V:harbor", "/H:redfield", "/N:3", "/X:Y", "/LS:LINES.TXT"}, "");
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.errors.find("input ended"), std::string::npos);  // no key was waited for
+  // The quiet run shows its progress: the game number of the last game.
+  EXPECT_NE(run.screen.find("Game: 3 of 3"), std::string::npos) << run.screen;
   // Three games, four lines each in the line-score file.
   std::ifstream lines(home_ / "LINES.TXT");
   int count = 0;

@@ -67,6 +67,7 @@ TEST(ProgramReset, EveryGlobalIsFreshAfterGamesAndScreens) {
   Season.SeasonHighlights.push_back("a highlight");
   Catalogue.MsgCount = 5;
   LastBunt.cover = 4;
+  Progress.ShownMs = 99;
   ASSERT_FALSE(Fresh(Teams));
   ASSERT_FALSE(Fresh(Tally));
   ASSERT_FALSE(Fresh(Snapshot));
@@ -110,6 +111,7 @@ TEST(ProgramReset, EveryGlobalIsFreshAfterGamesAndScreens) {
   EXPECT_TRUE(Fresh(LastManage));
   // game/
   EXPECT_TRUE(Fresh(LastBunt));
+  EXPECT_TRUE(Fresh(Progress));
   // shell/
   EXPECT_TRUE(Fresh(Opt));
   EXPECT_TRUE(Fresh(Picked));

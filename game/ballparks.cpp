@@ -84,3 +84,15 @@ std::string FindTextLine(const std::string& fileName, const std::string& key, in
   }
   return "1";
 }
+
+std::string StadiumFileProblem() {
+  const auto lines = plat::ReadTextLines(plat::ResolvePath(StadiumFile));
+  if (!lines) return std::string(StadiumFile) + " cannot be read.";
+  int32_t parks = 0, lineNo = 0;
+  for (const std::string& line : *lines) {
+    ++lineNo;
+    if (!plat::IsTextLine(line)) return std::string(StadiumFile) + ", line " + std::to_string(lineNo) + ": bytes that are not text.";
+    if (!IsComment(line) && !RTrim(line).empty()) ++parks;
+  }
+  return parks == 0 ? std::string(StadiumFile) + " lists no ballparks." : std::string();
+}

@@ -14,3 +14,7 @@ void LoadStadiums(std::vector<std::string>& list, int32_t& count);
 // (upper-cased, right-trimmed); "0" when the file does not exist, "1" when no line matches.
 std::string FindTextLine(const std::string& fileName, const std::string& key, int32_t start,
                          int32_t length);
+
+// What makes the ballpark file unusable (unreadable, bytes that are not text, no park line),
+// or empty when it is fine.
+std::string StadiumFileProblem();

@@ -183,15 +183,6 @@ void NoteProblem(LoadContext& ctx, int32_t lineNumber, const std::string& text) 
   ctx.problem = text;
 }
 
-// A team file is text: a control character other than a tab means a damaged or binary file,
-// whose "names" and "numbers" would be played and written into the box scores.
-bool HoldsNonText(const std::string& line) {
-  return std::any_of(line.begin(), line.end(), [](char c) {
-    unsigned char u = static_cast<unsigned char>(c);
-    return (u < 0x20 && u != '\t') || u == 0x7f;
-  });
-}
-
 // What keeps the roster read from fielding a team: too few batters, no pitching staff or one
 // beyond the pitching tables, a fielding position nobody in the batting order plays.
 void CheckRoster(LoadContext& ctx, int32_t lastLine) {
@@ -545,7 +536,7 @@ bool LoadTeam(int32_t team) {
   for (std::string line : *lines) {
     ++lineNumber;
     if (line.rfind("##", 0) == 0) break;
-    if (HoldsNonText(line)) NoteProblem(ctx, lineNumber, "it holds bytes that are not text.");
+    if (!plat::IsTextLine(line)) NoteProblem(ctx, lineNumber, "it holds bytes that are not text.");
     // A line of blanks carries no data: it is skipped like an empty one rather than read as a
     // nameless player without a position.
     if (line.empty() || line[0] == ';' || line.find_first_not_of(' ') == std::string::npos) continue;

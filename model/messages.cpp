@@ -21,6 +21,7 @@
 #include "platform/platform.h"
 #include "toolkit/format.h"
 #include "toolkit/screen.h"
+#include "toolkit/windows.h"
 
 namespace {
 
@@ -129,7 +130,14 @@ void LoadPlayByPlay() {
   std::vector<std::string> cList, pList, sList, dList;
   std::vector<MessageRec> records(1);
   int32_t count = 0;
+  int32_t lineNo = 0, firstNonText = 0;
   for (const std::string& line : *lines) {
+    ++lineNo;
+    // A line of control bytes is no message: it would be spoken and shown as garbage.
+    if (!plat::IsTextLine(line)) {
+      if (firstNonText == 0) firstNonText = lineNo;
+      continue;
+    }
     // Empty lines (blank-only ones too, as editors leave them) carry nothing.
     if (line.find_first_not_of(" \t") == std::string::npos) continue;
     switch (line[0]) {
@@ -194,6 +202,14 @@ void LoadPlayByPlay() {
   }
   Catalogue.MessageTab = std::move(records);
   Catalogue.MsgCount = count;
+  // The games can be played without play-by-play, but the user should know why it is missing.
+  if (count == 0 || firstNonText != 0) {
+    MyBeep();
+    ErrorBox(std::string("Warning: ") + MessageFile +
+             (count == 0 ? " holds no play-by-play lines;|the games are played without play-by-play."
+                         : ", line " + std::to_string(firstNonText) +
+                               ": bytes that are not text;|the lines that hold them are left out."));
+  }
 }
 
 void SearchMsg(const std::vector<MessageRec>& table, int32_t start, int32_t length, int32_t low,

@@ -127,6 +127,13 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes) {
   return ok;
 }
 
+bool IsTextLine(const std::string& line) {
+  return std::none_of(line.begin(), line.end(), [](char c) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    return (u < 0x20 && u != '\t') || u == 0x7f;
+  });
+}
+
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
   std::string bytes;
   if (!ReadFileBytes(path, bytes)) return std::nullopt;

@@ -19,6 +19,8 @@ bool FolderExists(const std::string& path);
 
 // Reads a text file as lines without their line ends (CR LF or LF; a final Ctrl-Z ignored).
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
+// False when the line holds a control character other than a tab: a damaged or binary file.
+bool IsTextLine(const std::string& line);
 // Writes or appends lines, each ended by LF. Returns false on failure.
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, bool append = false);
 

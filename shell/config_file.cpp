@@ -9,6 +9,7 @@
 #include "common/display.h"
 #include "common/numeric.h"
 #include "common/settings.h"
+#include "common/tallies.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
 #include "platform/files.h"
@@ -23,7 +24,8 @@ using shelltext::RTrim;
 namespace {
 
 constexpr const char* ConfigFileName = "BASEBALL.CFG";
-constexpr int32_t MaxRegulationInnings = 99;
+// The line score keeps the runs of 30 innings: a longer regulation game could not be shown.
+constexpr int32_t MaxRegulationInnings = MaxKeptInning;
 
 // Every warning sizes the console first, beeps and waits in an alert box.
 void Warn(const std::string& text) {
@@ -50,6 +52,14 @@ void SetFolder(const std::string& line, int col, std::string& folder, const char
     Warn("Warning: the folder " + folder + " of " + key + " in|line " + std::to_string(lineNo) +
          " of BASEBALL.CFG was not found.");
 }
+
+// A value that cannot be used keeps the setting as it was and is named with its line.
+void WarnValue(const char* key, const std::string& rule, int32_t lineNo) {
+  Warn(std::string("Warning: ") + key + " must be " + rule + ";|line " + std::to_string(lineNo) +
+       " of BASEBALL.CFG is ignored.");
+}
+
+bool IsDigitText(const std::string& text) { return text.size() == 1 && text[0] >= '0' && text[0] <= '9'; }
 
 enum class Key {
   Editor, MModeSound, MModeDelay, ConsoleRows, ConsoleCols, TextMode, RetroMode, WordPad,
@@ -240,7 +250,10 @@ void ConfigLine(const std::string& rawLine, bool reread, int32_t lineNo) {
         Cfg.MModeSound = s == " " ? std::string() : s;
         break;
       }
-      case Key::MModeDelay: Cfg.MModeDelay = Number(line, 14, 1); break;
+      case Key::MModeDelay:
+        if (IsDigitText(Letter(line, 14))) Cfg.MModeDelay = Number(line, 14, 1);
+        else WarnValue("M-MODE-DELAY", "a digit 0 to 9", lineNo);
+        break;
       case Key::ConsoleRows:
         if (!reread) Geo.ConsoleRows = Number(line, 14, 2);
         break;
@@ -276,12 +289,16 @@ void ConfigLine(const std::string& rawLine, bool reread, int32_t lineNo) {
         if (innings >= 1 && innings <= MaxRegulationInnings) {
           Cfg.RegulationInnings = innings;
         } else {
-          Warn("Warning: REGULATION-INNINGS must be 1 to " + std::to_string(MaxRegulationInnings) +
-               ";|line " + std::to_string(lineNo) + " of BASEBALL.CFG is ignored.");
+          WarnValue("REGULATION-INNINGS", "1 to " + std::to_string(MaxRegulationInnings), lineNo);
         }
         break;
       }
-      case Key::ColorScheme: Cfg.ColorScheme = Number(line, 14, 1); break;
+      case Key::ColorScheme: {
+        const std::string scheme = Letter(line, 14);
+        if (IsDigitText(scheme) && scheme >= "1" && scheme <= "6") Cfg.ColorScheme = Number(line, 14, 1);
+        else WarnValue("COLOR-SCHEME", "1 to 6", lineNo);
+        break;
+      }
       case Key::RefreshStandings: Cfg.RefreshStandings = Number(line, 19); break;
       case Key::ParkEffects: Cfg.ParkEffects = Letter(line, 14); break;
       case Key::AlternateFont: Cfg.AlternateFont = Letter(line, 16); break;
@@ -294,6 +311,10 @@ void ConfigLine(const std::string& rawLine, bool reread, int32_t lineNo) {
       case Key::BatterOveruse: SetFlag(line, 16, Cfg.BatterOveruse); break;
       case Key::HomeFieldFactor: {
         const std::string v = Letter(line, 19);
+        if (v != "Y" && v != "N" && !IsDigitText(v) && v != "-") {
+          WarnValue("HOME-FIELD-FACTOR", "Y, N or a number", lineNo);
+          break;
+        }
         Cfg.HomeFieldFactor = v == "Y" ? 3 : v == "N" ? 0 : Number(line, 19);
         break;
       }

@@ -7,15 +7,14 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "shell/outside_programs.h"
+#include "toolkit/viewer.h"
 #include "toolkit/windows.h"
 
 void SpawnDoc() {
   for (const char* name : {"BASEBALL.RTF", "BASEBALL.DOC"}) {
     const std::string path = plat::ResolvePath(name);
     if (plat::FileExists(path)) {
-      // Whether the word processor started is not tested: nothing is shown either way.
-      const std::vector<std::string> argv = CommandArgv(Cfg.WordPadPath, path);
-      if (!argv.empty()) plat::StartDetached(argv);
+      StartOutsideProgram(CommandArgv(Cfg.WordPadPath, path));
       return;
     }
   }

@@ -61,7 +61,7 @@ void OpenEntry(const std::string& entry) {
   PushScreen();
   if (EndsWithDocument(name)) {
     // The file is one argument of its own, whatever blanks its name holds.
-    plat::StartDetached(WordProcessorArgv(plat::ResolvePath(name)));
+    StartOutsideProgram(WordProcessorArgv(plat::ResolvePath(name)));
   } else {
     ListFile(Cfg.WritePath + name);
   }

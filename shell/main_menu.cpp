@@ -26,6 +26,7 @@
 #include "toolkit/picture.h"
 #include "toolkit/pickers.h"
 #include "toolkit/screen.h"
+#include "toolkit/viewer.h"
 #include "toolkit/windows.h"
 
 namespace {
@@ -130,7 +131,7 @@ std::string MainMenu() {
 bool EditConfigFile() {
   // The editor needs the terminal: it runs in the foreground and the screen is restored after.
   const std::vector<std::string> argv = CommandArgv(Cfg.EditorPath, plat::ResolvePath("baseball.cfg"));
-  if (!argv.empty()) plat::RunForeground(argv);
+  RunOutsideProgram(argv);
   plat::SleepMs(1000);
   const int32_t r = Geo.OriginRow, c = Geo.OriginCol;
   DispWindow(r + 10, c + 8, r + 21, c + 75, Colors.AttrWindow, "Editing BASEBALL.CFG", "", 0, 0, 0);

@@ -4,13 +4,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <string_view>
 
 #include "common/display.h"
 #include "common/settings.h"
+#include "common/team_tables.h"
 #include "common/truth.h"
 #include "shell/config_file.h"
 #include "shell/managed_teams.h"
+#include "shell/program_entry.h"
+#include "shell/quit.h"
 #include "shell/text_util.h"
 #include "toolkit/screen.h"
 #include "toolkit/windows.h"
@@ -147,6 +151,51 @@ constexpr std::array<OptionKey, 67> KeyTable = {{
     {"/CMD:", Match::Prefix, [](const std::string&, Application&) {}},
 }};
 
+// The keys whose value names a folder or a file: a "/" in their value is part of a path.
+constexpr std::array<std::string_view, 10> PathKeys = {"/P:", "/PW:", "/ST:", "/STB:", "/BX:",
+                                                       "/SC:", "/LS:", "/SER:", "/SCH:", "/CMD:"};
+
+bool HoldsPathValue(const std::string& word) {
+  const std::string upper = Upper(word);
+  return std::any_of(PathKeys.begin(), PathKeys.end(),
+                     [&](std::string_view key) { return upper.starts_with(key); });
+}
+
+bool AllDigits(const std::string& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A number of games: digits with a decimal part or none (rounded as every count is), 1 to
+// MaxRepeatCount once rounded.
+bool IsGameCount(const std::string& v) {
+  const size_t dot = v.find('.');
+  const std::string whole = v.substr(0, dot);
+  if (!AllDigits(whole) || whole.size() > 5) return false;
+  if (dot != std::string::npos && dot + 1 < v.size() && !AllDigits(v.substr(dot + 1))) return false;
+  const int32_t n = ReadInteger(v);
+  return n >= 1 && n <= MaxRepeatCount;
+}
+
+// A rotation method: "S" (in turn) or "R" (at random), with a rotation size 1-9 or none.
+bool IsRotationMethod(const std::string& v) {
+  return (v.size() == 1 || (v.size() == 2 && v[1] >= '1' && v[1] <= '9')) && (v[0] == 'S' || v[0] == 'R');
+}
+
+// A starter: a rotation method, the number of a pitcher of the staff (1 to 26), or the
+// letters "A".."J" the rotation screen uses for pitchers 10 to 19.
+bool IsStarterChoice(const std::string& v) {
+  if (v.empty() || IsRotationMethod(v)) return true;
+  if (AllDigits(v)) return v.size() <= 2 && std::stoi(v) >= 1 && std::stoi(v) <= MaxPitcherSlot - 9;
+  return v.size() == 1 && v[0] >= 'A' && v[0] <= 'J';
+}
+
+// The extension of the last part of a name, not a "." of a folder above it ("../SETS/X").
+std::string CutExtension(const std::string& name) {
+  const size_t folder = name.find_last_of("/\\");
+  const size_t dot = name.find('.', folder == std::string::npos ? 0 : folder + 1);
+  return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
 std::string WithBackslash(const std::string& folder) {
   if (!folder.empty() && folder.back() != '\\') return folder + "\\";
   return folder;
@@ -171,7 +220,9 @@ void ParseOptions(const std::string& text, int32_t& count) {
   bool inWord = false;
   int32_t seen = 0;  // words found, also beyond the twentieth (those are ignored)
   for (char c : text) {
-    if (c == '/') {
+    if (c == '/' && inWord && seen <= MaxOptWords && HoldsPathValue(words[seen])) {
+      words[seen] += c;  // a folder of a Linux path
+    } else if (c == '/') {
       ++seen;
       inWord = true;
       if (seen <= MaxOptWords) words[seen] = "/";
@@ -183,7 +234,10 @@ void ParseOptions(const std::string& text, int32_t& count) {
   }
   count = seen < MaxOptWords ? seen : MaxOptWords;
   if (seen == 1 && Upper(words[1].substr(0, 5)) == "/CMD:") Cfg.CmdName = Upper(words[1]).substr(5);
-  for (int32_t k = 1; k <= count; ++k) Opt.OptWords[k] = shelltext::PadTo(words[k], OptWordWidth);
+  for (int32_t k = 1; k <= count; ++k) {
+    const size_t width = HoldsPathValue(words[k]) ? std::max<size_t>(OptWordWidth, words[k].size()) : OptWordWidth;
+    Opt.OptWords[k] = shelltext::PadTo(words[k], width);
+  }
 }
 
 void SimSwitches(int32_t count) {
@@ -193,15 +247,39 @@ void SimSwitches(int32_t count) {
   Cfg.DelayGiven = FalseVal;
 
   Application app;
+  Opt.Problems.clear();
+  const std::string rotMethodBefore = Cfg.RotMethod, visStarterBefore = Cfg.VisStarter,
+                    homeStarterBefore = Cfg.HomeStarter;
   if (count > MaxOptWords) count = MaxOptWords;
   for (int32_t k = 1; k <= count; ++k) {
     std::string& stored = Opt.OptWords[k];
     stored = Upper(stored);
     const std::string word = RTrim(stored);
+    bool known = false;
     for (const OptionKey& entry : KeyTable) {
       const bool hit = entry.match == Match::Exact ? word == entry.key : word.starts_with(entry.key);
-      if (hit) entry.apply(word.substr(entry.match == Match::Exact ? word.size() : entry.key.size()), app);
+      if (!hit) continue;
+      known = true;
+      const std::string value = word.substr(entry.match == Match::Exact ? word.size() : entry.key.size());
+      if (entry.key == "/N:" && !IsGameCount(value)) {
+        Opt.Problems.push_back(word + ": the number of games must be 1 to " + std::to_string(MaxRepeatCount) + ".");
+        continue;
+      }
+      entry.apply(value, app);
     }
+    if (!known && !word.empty()) Opt.Problems.push_back(word + ": there is no such option.");
+  }
+  // A method or starter that cannot be used keeps the one in force.
+  if (Cfg.RotMethod != rotMethodBefore && !IsRotationMethod(Cfg.RotMethod)) {
+    Opt.Problems.push_back("/SP:" + Cfg.RotMethod + ": a rotation method is S or R and a size 1 to 9.");
+    Cfg.RotMethod = rotMethodBefore;
+  }
+  for (std::string* starter : {&Cfg.VisStarter, &Cfg.HomeStarter}) {
+    const std::string& before = starter == &Cfg.VisStarter ? visStarterBefore : homeStarterBefore;
+    if (*starter == before || IsStarterChoice(*starter)) continue;
+    Opt.Problems.push_back(std::string(starter == &Cfg.VisStarter ? "/VP:" : "/HP:") + *starter +
+                           ": a starter is a pitcher's number 1 to 26 or a rotation method.");
+    *starter = before;
   }
 
   // 1. Home-field factor.
@@ -235,14 +313,14 @@ void SimSwitches(int32_t count) {
   // 7. A schedule or a series to replay.
   if (!Sched.SchName.empty()) {
     Sched.ScheduleMode = TrueVal;
-    Sched.SchName = RTrim(CutAtDot(Sched.SchName)) + ".SCH";
+    Sched.SchName = RTrim(CutExtension(Sched.SchName)) + ".SCH";
   }
   if (!Sched.SerName.empty()) {
     Sched.SeriesMode = TrueVal;
-    Sched.SerName = RTrim(CutAtDot(Sched.SerName)) + ".SER";
+    Sched.SerName = RTrim(CutExtension(Sched.SerName)) + ".SER";
   }
   // 8. The statistics set never carries an extension.
-  Cfg.StatSetName = CutAtDot(Cfg.StatSetName);
+  Cfg.StatSetName = CutExtension(Cfg.StatSetName);
   // 9.
   Disp.SoundEffects = Cfg.MModeSound == "Y";
   // 10. Auto-lineup flags are only ever raised here.
@@ -279,4 +357,22 @@ void SimSwitches(int32_t count) {
   Colors.AttrCyan = ColorAttr(3, 0);
   Colors.AttrDim = ColorAttr(7, 1);
   Colors.AttrSkip = ColorAttr(0, 1);
+}
+
+void ReportOptionProblems(const std::string& source) {
+  if (Opt.Problems.empty()) return;
+  std::string text = source + ":|";
+  const size_t shown = std::min<size_t>(Opt.Problems.size(), 6);
+  for (size_t i = 0; i < shown; ++i) text += Opt.Problems[i] + "|";
+  if (Cfg.Unattended == "Y") {
+    // Nobody can answer: the problems go to standard error and the run ends unplayed.
+    for (const std::string& problem : Opt.Problems)
+      std::fprintf(stderr, "corvantis: %s: %s\n", source.c_str(), problem.c_str());
+    ConsoleSetup();
+    CloseAllAndRestore();
+    throw ShellJump{ShellStep::Exit, 2};
+  }
+  ConsoleSetup();
+  MyBeep();
+  ErrorBox(text + "These options are left out.");
 }

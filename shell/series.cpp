@@ -68,6 +68,8 @@ void ApplyLine(const std::string& line) {
   int32_t count = 0;
   ParseOptions(line, count);
   SimSwitches(count);
+  // NextLine has moved past the line just applied: it is the line's number in the file.
+  ReportOptionProblems("Series file " + Sched.SerName + ", line " + std::to_string(SeriesFile.NextLine));
 }
 
 std::optional<std::vector<std::string>> ReadSeries() {

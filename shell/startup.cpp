@@ -12,6 +12,7 @@
 #include "common/truth.h"
 #include "model/messages.h"
 #include "model/tallies.h"
+#include "game/ballparks.h"
 #include "game/team_file.h"
 #include "platform/console.h"
 #include "platform/files.h"
@@ -122,14 +123,17 @@ void ApplyCommandLine(const std::string& commandLine) {
   int32_t count = 0;
   Cfg.CmdName.clear();
   ParseOptions(commandLine, count);
+  bool fromFile = false;
   if (!Cfg.CmdName.empty()) {
     const std::string path = plat::ResolvePath(Cfg.CmdName);
     if (plat::FileExists(path)) {
       const auto lines = plat::ReadTextLines(path);
       ParseOptions(lines && !lines->empty() ? lines->front() : std::string(), count);
+      fromFile = true;
     }
   }
   SimSwitches(count);
+  ReportOptionProblems(fromFile ? "Options of the command file " + Cfg.CmdName : "Options of the command line");
 }
 
 void ShowBanner() {
@@ -179,6 +183,11 @@ ShellStep StartUp() {
   ShowBanner();
   // 10. The play-by-play catalogue.
   LoadPlayByPlay();
+  // The ballpark file must be there; one that names no park is worth a word.
+  if (const std::string problem = StadiumFileProblem(); !problem.empty()) {
+    MyBeep();
+    ErrorBox("Warning: " + problem);
+  }
   // 11. The blank bright-white-on-cyan page that clears the visible screen.
   Flow.FirstStartDone = TrueVal;
   PreparePage2();

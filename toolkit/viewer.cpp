@@ -70,6 +70,32 @@ void NewLine() {
   else con::Write("\n");
 }
 
+// A notice that stands three seconds; keys typed meanwhile stay for the screen they were for.
+void OutsideProgramAlert(const std::vector<std::string>& argv, const std::string& what) {
+  std::string text = " The program " + (argv.empty() ? std::string("(none is configured)") : argv[0]) + " " + what + " ";
+  if (text.size() > 78) text = text.substr(0, 75) + "... ";
+  const int32_t col = Geo.OriginCol + 1 + (80 - static_cast<int32_t>(text.size())) / 2;
+  int32_t key = 0;
+  PopMsg(Geo.OriginRow + 13, col, text, Colors.AttrPopup, 3, key);
+}
+
+}  // namespace
+
+int RunOutsideProgram(const std::vector<std::string>& argv) {
+  const int status = plat::RunForeground(argv);
+  if (status < 0) OutsideProgramAlert(argv, "could not be started.");
+  else if (status != 0) OutsideProgramAlert(argv, "ended with status " + std::to_string(status) + ".");
+  return status;
+}
+
+bool StartOutsideProgram(const std::vector<std::string>& argv) {
+  const bool started = plat::StartDetached(argv);
+  if (!started) OutsideProgramAlert(argv, "could not be started.");
+  return started;
+}
+
+namespace {
+
 void LaunchingNotice() {
   int32_t key = 0;
   PopMsg(Geo.OriginRow + 13, Geo.OriginCol + 30, "Launching WORDPAD.", Colors.AttrPopup, 1, key);
@@ -291,7 +317,7 @@ void ListFile(const std::string& fileName) {
       case 'P':
         LaunchingNotice();
         plat::SleepMs(500);
-        plat::RunForeground(WordProcessorArgv(view.path));
+        RunOutsideProgram(WordProcessorArgv(view.path));
         plat::SleepMs(500);
         break;
       case 'S':
@@ -342,7 +368,7 @@ bool DumpList(const std::vector<std::string>& lines, int32_t count, const std::s
   }
   if (printer) {
     LaunchingNotice();
-    plat::RunForeground(WordProcessorArgv(path));
+    RunOutsideProgram(WordProcessorArgv(path));
   }
   return true;
 }

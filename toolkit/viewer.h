@@ -43,5 +43,11 @@ std::string QuoteFix(std::string text);
 // ("WORDPAD="), its program found as given or in lower case, else "xdg-open"; the file is one
 // argument of its own whatever blanks it holds.
 std::vector<std::string> WordProcessorArgv(const std::string& file);
+// Outside programs from an argument vector, never through a shell. One that cannot be started,
+// or that ends with an error status, is named in a notice of three seconds instead of failing
+// unseen.
+int RunOutsideProgram(const std::vector<std::string>& argv);   // waits; returns the status
+bool StartOutsideProgram(const std::vector<std::string>& argv);  // does not wait
+
 // The words of a command line: split at blanks, a word in double quotes kept whole.
 std::vector<std::string> SplitCommandLine(const std::string& commandLine);

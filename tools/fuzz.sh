@@ -8,6 +8,8 @@
 #   tools/fuzz.sh [seconds per harness] [harness ...]
 #
 # Default: 20 seconds for every harness. The corpora grow in build/fuzz/corpus/ from run to run.
+# Schedule files and the restart files of a schedule run have no harness yet: the schedule
+# replay that reads them is not built. Each gets one (tests/fuzz/NAME_fuzz.cpp) when it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
@@ -35,20 +37,22 @@ seeds() {
   esac 2>/dev/null || true
 }
 
+# Absolute paths: each harness runs inside a scratch home folder of its own.
+out=$(pwd)/build/fuzz
 status=0
-mkdir -p build/fuzz/findings
+mkdir -p "$out/findings"
 for h in "${harnesses[@]}"; do
-  corpus=build/fuzz/corpus/$h
+  corpus=$out/corpus/$h
   mkdir -p "$corpus"
   for f in $(seeds "$h"); do cp -n "$f" "$corpus/" 2>/dev/null || true; done
   echo "== $h: $seconds s"
-  if ! build/fuzz/"$h" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
-      -max_len=65536 -print_final_stats=1 -artifact_prefix=build/fuzz/findings/"$h"- \
-      "$corpus" > build/fuzz/"$h".log 2>&1; then
+  if ! "$out/$h" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+      -max_len=65536 -print_final_stats=1 -artifact_prefix="$out/findings/$h-" \
+      "$corpus" > "$out/$h.log" 2>&1; then
     echo "$h: FINDING (see build/fuzz/$h.log and build/fuzz/findings/)"
-    tail -40 build/fuzz/"$h".log
+    tail -40 "$out/$h.log"
     status=1
   fi
-  grep -E "stat::number_of_executed_units|Done [0-9]+ runs" build/fuzz/"$h".log | tail -2 || true
+  grep -E "Done [0-9]+ runs" "$out/$h.log" | tail -1 || true
 done
 exit $status

@@ -176,6 +176,40 @@ TEST_F(DamagedInput, ATeamThatCannotPlayIsRefusedBeforeAnyGame) {
   EXPECT_FALSE(fs::exists(home_ / "LINES.TXT"));  // no game was played
 }
 
+TEST_F(DamagedInput, UnattendedOptionsThatCannotBeUsedEndTheRun) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;
+  } cases[] = {
+      {{"/V:HARBOR", "/H:REDFIELD", "/N:-5", "/X:Y"}, "/N:-5: the number of games must be 1 to 10000."},
+      {{"/V:HARBOR", "/H:REDFIELD", "/N:999999999999", "/X:Y"}, "the number of games must be 1 to 10000."},
+      {{"/V:HARBOR", "/H:REDFIELD", "/VP:99", "/X:Y"}, "/VP:99: a starter is a pitcher's number"},
+      {{"/V:HARBOR", "/H:REDFIELD", "/GAMES:3", "/X:Y"}, "/GAMES:3: there is no such option."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.front() + " " + c.args.back());
+    testsupport::ProgramRun run = testsupport::RunProgramIn(home_, c.args, "", 60);
+    EXPECT_EQ(run.status, 2) << run.errors;
+    EXPECT_NE(run.errors.find(c.error), std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find("input ended"), std::string::npos);  // no key was waited for
+  }
+}
+
+TEST_F(DamagedInput, AFolderOptionTakesALinuxPath) {
+  const fs::path teams = home_ / "league" / "teams";
+  fs::create_directories(teams);
+  fs::rename(home_ / "HARBOR.DAT", teams / "HARBOR.DAT");
+  fs::rename(home_ / "REDFIELD.DAT", teams / "REDFIELD.DAT");
+  fs::create_directories(home_ / "out");
+  testsupport::ProgramRun run = testsupport::RunProgramIn(
+      home_, {"/P:" + teams.string(), "/V:HARBOR", "/H:REDFIELD", "/N:2", "/X:Y", "/LS:out/LINES.TXT"}, "");
+  EXPECT_EQ(run.status, 0) << run.errors << run.screen;
+  std::ifstream lines(home_ / "out" / "LINES.TXT");
+  int count = 0;
+  for (std::string line; std::getline(lines, line);) ++count;
+  EXPECT_EQ(count, 8);
+}
+
 TEST_F(DamagedInput, AGameThatCannotEndStopsWithTheDriversReport) {
   fs::copy_file(fs::path(CORVANTIS_SOURCE_DIR) / "tests/fixtures/fuzz/team/RUNAWAY.DAT", home_ / "RUNAWAY.DAT");
   // A statistics set with one game in it, then the game that cannot end recorded into it.

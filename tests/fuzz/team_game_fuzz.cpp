@@ -1,7 +1,7 @@
-// A team file played as a whole game: the input is the visitor's file, the home side one of
-// the sample league's teams. The file is either refused at load with a message or its game is
-// played to the end; an alert answered with a key is fine, a crash, a sanitizer report or a
-// game that never ends (the per-input time limit) is a finding.
+// A team file played as whole games: the input plays as the visitor against a sample team,
+// then at home. The file is refused at load with a message, or its games are played to the
+// end or stopped by the driver's report; an alert answered with a key is fine. A crash, a
+// sanitizer report or a game that never ends (the per-input time limit) is a finding.
 #include "fuzz/fuzz_support.h"
 
 #include "common/game_state.h"
@@ -28,6 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // More alerts than keys: the game stopped at an alert, as a person would have stopped it.
   } catch (const ShellJump&) {
     // The run ended the program (an unattended run that cannot go on).
+  } catch (const DriverError&) {
+    // A game the file's figures cannot end stops with the driver's report: an answer.
   }
   return 0;
 }

@@ -56,6 +56,24 @@ TEST_F(Ballparks, ListGrowsPastTheCallersSize) {
   EXPECT_EQ(list[6].substr(0, 9), "PARK5.JPG");
 }
 
+TEST_F(Ballparks, AFileWithoutParksOrWithBinaryBytesIsNamed) {
+  struct Case {
+    const char* what;
+    std::string content;
+    const char* problem;
+  } cases[] = {
+      {"empty", "", "STADIUM.TXT lists no ballparks."},
+      {"comments only", "* the parks\r\n\r\n", "STADIUM.TXT lists no ballparks."},
+      {"binary", "HARBOR.JPG\r\n\x89PNG\x1a\n", "STADIUM.TXT, line 2: bytes that are not text."},
+      {"one park", "HARBOR.JPG   1 2 3  Harbor Field\r\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile("STADIUM.TXT", c.content);
+    EXPECT_EQ(StadiumFileProblem(), c.problem);
+  }
+}
+
 TEST_F(Ballparks, FindTextLineByKey) {
   CopyFixture("stadium_mixed.txt", "STADIUM.TXT");
   struct Case {

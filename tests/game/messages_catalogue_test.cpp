@@ -2,6 +2,7 @@
 // record cap, and the binary search over the sorted table.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "common/truth.h"
 #include "model/messages.h"
 #include "messages_support.h"
+#include "platform/input.h"
 #include "platform/platform.h"
 
 namespace {
@@ -89,6 +91,37 @@ TEST_F(CatalogueLoad, OneRecordPastTheCapLeavesTheCatalogueEmpty) {
   MsgLine("01", "0", "0", "00", 0, 1, 0, 0);
   ASSERT_EQ(Sit.CommentCount, 1);
   EXPECT_EQ(Sit.CommentLines[1].substr(0, 35), "Not found in baseball.msg:010000001");
+}
+
+TEST_F(CatalogueLoad, AFileThatLoadsNothingOrHoldsBinaryBytesWarns) {
+  struct Case {
+    const char* what;
+    std::string content;
+    int32_t count;
+    const char* warning;
+  } cases[] = {
+      {"empty", "", 0, "Warning: baseball.msg holds no play-by-play lines;"},
+      {"comments only", "; nothing but a comment\r\n", 0, "Warning: baseball.msg holds no play-by-play lines;"},
+      {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10), 0,
+       "Warning: baseball.msg holds no play-by-play lines;"},
+      {"one binary line", "C 01\r\n                              Strike three.\r\n \x01\x02\x03\r\n", 1,
+       "Warning: baseball.msg, line 3: bytes that are not text;"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile("baseball.msg", c.content);
+    EXPECT_THROW(LoadPlayByPlay(), plat::EndOfInput);  // the warning waits for its key
+    EXPECT_EQ(Catalogue.MsgCount, c.count);
+    bool shown = false;
+    for (const std::string& row : plat::headless::ScreenText())
+      shown = shown || row.find(c.warning) != std::string::npos;
+    EXPECT_TRUE(shown);
+  }
+  // The bundled file loads without a word.
+  std::filesystem::copy_file(std::string(CORVANTIS_SOURCE_DIR) + "/data/baseball.msg", dir_ / "baseball.msg",
+                             std::filesystem::copy_options::overwrite_existing);
+  LoadPlayByPlay();
+  EXPECT_GT(Catalogue.MsgCount, 100);
 }
 
 TEST_F(CatalogueLoad, UnreadableFileReportsAndWaitsForAKey) {

@@ -108,15 +108,33 @@ TEST(ConfigFile, KeysValuesAndFlags) {
   }
 }
 
-TEST(ConfigFile, RegulationInningsOutsideOneTo99AreRefused) {
-  for (const char* line : {"REGULATION-INNINGS=0", "REGULATION-INNINGS=100000", "REGULATION-INNINGS=NINE"}) {
+TEST(ConfigFile, ValuesThatCannotBeUsedWarnAndKeepTheSetting) {
+  // Innings beyond the 30 the line score keeps, a colour scheme outside 1-6, a delay or a
+  // home-field factor that is no number.
+  for (const char* line : {"REGULATION-INNINGS=0", "REGULATION-INNINGS=100000", "REGULATION-INNINGS=NINE",
+                           "REGULATION-INNINGS=31", "REGULATION-INNINGS=99", "COLOR-SCHEME=9", "COLOR-SCHEME=0",
+                           "COLOR-SCHEME=X", "M-MODE-DELAY=ABC", "HOME-FIELD-FACTOR=ZZ"}) {
     SCOPED_TRACE(line);
     plat::headless::Log().clear();
     plat::headless::PushKey(' ');
+    SetDefaults();
     ConfigLine(line, false, 4);
     EXPECT_EQ(Cfg.RegulationInnings, 9);
+    EXPECT_EQ(Cfg.ColorScheme, 5);
+    EXPECT_EQ(Cfg.MModeDelay, 3);
+    EXPECT_EQ(Cfg.HomeFieldFactor, 3);
     EXPECT_EQ(Beeps(), 1);
   }
+  // The warning names the key, what it takes and the line.
+  EXPECT_THROW(ConfigLine("COLOR-SCHEME=9", false, 7), plat::EndOfInput);
+  bool named = false;
+  for (const std::string& row : plat::headless::ScreenText())
+    named = named || row.find("COLOR-SCHEME must be 1 to 6;") != std::string::npos;
+  EXPECT_TRUE(named);
+  plat::headless::Log().clear();
+  ConfigLine("REGULATION-INNINGS=30", false, 4);
+  EXPECT_EQ(Cfg.RegulationInnings, 30);
+  EXPECT_EQ(Beeps(), 0);
 }
 
 TEST(ConfigFile, ConsoleKeysSkippedOnReread) {

@@ -53,6 +53,70 @@ TEST(OptionStrings, Splitting) {
   EXPECT_EQ(Opt.OptWords[1].size(), 25u);
 }
 
+TEST(OptionStrings, FolderAndFileValuesMayBeLinuxPaths) {
+  struct PathCase {
+    const char* text;
+    std::vector<std::string> words;
+  };
+  const PathCase cases[] = {
+      {"/P:/home/me/teams /V:A", {"/P:/home/me/teams", "/V:A"}},
+      {"/PW:out/boxes/N:3", {"/PW:out/boxes/N:3"}},  // no blank: the rest is the path
+      {"/ST:../sets/season /N:2", {"/ST:../sets/season", "/N:2"}},
+      {"/P:C:\\TEAMS\\ /H:B", {"/P:C:\\TEAMS\\", "/H:B"}},
+      {"/P:/a/very/long/folder/of/teams/for/this/league", {"/P:/a/very/long/folder/of/teams/for/this/league"}},
+      {"/V:A/H:B", {"/V:A", "/H:B"}},  // team names are no paths
+  };
+  for (const PathCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(Split(c.text), c.words);
+  }
+  Apply("/P:/home/me/teams /ST:../sets/season.sts /BX:/tmp/box.txt");
+  EXPECT_EQ(Cfg.DataPath, "/HOME/ME/TEAMS\\");
+  EXPECT_EQ(Cfg.StatSetName, "../SETS/SEASON");  // only the name's own extension is cut
+  EXPECT_EQ(Cfg.BoxScoreName, "/TMP/BOX.TXT");
+  EXPECT_TRUE(Opt.Problems.empty());
+}
+
+TEST(OptionStrings, ValuesThatCannotBeUsedAreNamed) {
+  struct ProblemCase {
+    const char* text;
+    const char* problem;  // empty: the string is fine
+  };
+  const ProblemCase cases[] = {
+      {"/N:-5", "/N:-5: the number of games must be 1 to 10000."},
+      {"/N:abc", "/N:ABC: the number of games must be 1 to 10000."},
+      {"/N:999999999999", "/N:999999999999: the number of games must be 1 to 10000."},
+      {"/N:0", "/N:0: the number of games must be 1 to 10000."},
+      {"/N:10000", ""},
+      {"/N:2.5", ""},
+      {"/N:0.4", "/N:0.4: the number of games must be 1 to 10000."},
+      {"/NOSUCH:1", "/NOSUCH:1: there is no such option."},
+      {"/VP:99", "/VP:99: a starter is a pitcher's number 1 to 26 or a rotation method."},
+      {"/HP:Q", "/HP:Q: a starter is a pitcher's number 1 to 26 or a rotation method."},
+      {"/VP:3 /HP:R4", ""},
+      {"/SP:X5", "/SP:X5: a rotation method is S or R and a size 1 to 9."},
+      {"/SP:R4", ""},
+  };
+  for (const ProblemCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    Cfg.RotMethod = "S5";
+    Cfg.VisStarter.clear();
+    Cfg.HomeStarter.clear();
+    Apply(c.text);
+    if (*c.problem == '\0') {
+      EXPECT_TRUE(Opt.Problems.empty());
+      continue;
+    }
+    ASSERT_EQ(Opt.Problems.size(), 1u);
+    EXPECT_EQ(Opt.Problems[0], c.problem);
+    // What cannot be used is left out: the setting keeps its value.
+    EXPECT_EQ(Sched.RepeatCount, 1);
+    EXPECT_EQ(Cfg.RotMethod, "S5");
+    EXPECT_EQ(Cfg.VisStarter, "");
+    EXPECT_EQ(Cfg.HomeStarter, "");
+  }
+}
+
 TEST(OptionStrings, WordsBeyondTheTwentiethAreIgnored) {
   std::string text;
   for (int k = 1; k <= 22; ++k) text += "/N:" + std::to_string(k) + " ";
@@ -91,7 +155,7 @@ TEST(OptionStrings, KeysAndEndSteps) {
          EXPECT_EQ(Sched.HomeDatName, "ABCDEFGH");
        }},
       {"repeat count", {"/N:3"}, [] { EXPECT_EQ(Sched.RepeatCount, 3); }},
-      {"a non-numeric repeat count is 0", {"/N:X"}, [] { EXPECT_EQ(Sched.RepeatCount, 0); }},
+      {"a non-numeric repeat count is refused", {"/N:X"}, [] { EXPECT_EQ(Sched.RepeatCount, 1); }},
       {"a delay above 9 is 9", {"/DEL:99999"}, [] { EXPECT_EQ(Cfg.MModeDelay, 9); }},
       {"a non-numeric delay is 0", {"/DEL:X"}, [] { EXPECT_EQ(Cfg.MModeDelay, 0); }},
       {"delay", {"/DEL:4"},

@@ -54,6 +54,8 @@ TEST(CountSerGames, AddsEachLinesGames) {
 
 TEST(SeriesRun, LinesAreAppliedInOrderSkippingBlankOnes) {
   SeriesNamed("COUNTS.SER");
+  // A key for each of the three lines whose number of games cannot be used (0, x, -5).
+  for (int i = 0; i < 3; ++i) plat::headless::PushKey(KeyEnter);
   ASSERT_TRUE(StartSeriesRun());
   EXPECT_EQ(Sched.GamesToPlay, 1006);
   EXPECT_EQ(Sched.SeriesMode, TrueVal);

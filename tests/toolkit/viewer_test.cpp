@@ -4,10 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "common/settings.h"
 #include "common/truth.h"
 #include "platform/files.h"
+#include "platform/input.h"
+#include "platform/platform.h"
 #include "toolkit/viewer.h"
 #include "toolkit_support.h"
 
@@ -175,6 +179,25 @@ TEST_F(ViewerTest, MissingFileSaysSoAtTheCursor) {
   EXPECT_EQ(Row(3), "NOSUCH.TXT not found in the current directory.");
   EXPECT_EQ(con::CursorRow(), 4);
   EXPECT_EQ(con::CursorCol(), 1);
+}
+
+TEST_F(ViewerTest, AnOutsideProgramThatCannotStartIsNamedForThreeSeconds) {
+  struct Case {
+    std::vector<std::string> argv;
+    bool starts;
+  } cases[] = {{{"sh", "-c", "true"}, true}, {{"nosuchprog", "A.TXT"}, false}, {{}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.argv.empty() ? std::string("none") : c.argv[0]);
+    PushText("x");  // a key typed meanwhile stays for the screen it was meant for
+    uint64_t before = plat::NowMs();
+    EXPECT_EQ(RunOutsideProgram(c.argv) == 0, c.starts);
+    EXPECT_EQ(plat::NowMs() - before, c.starts ? 0u : 3000u);
+    before = plat::NowMs();
+    EXPECT_EQ(StartOutsideProgram(c.argv), c.starts);
+    EXPECT_EQ(plat::NowMs() - before, c.starts ? 0u : 3000u);
+    EXPECT_TRUE(plat::EventPending());
+    plat::FlushEvents();
+  }
 }
 
 TEST_F(ViewerTest, PrintAndSaveAs) {

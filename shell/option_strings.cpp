@@ -170,7 +170,7 @@ bool AllDigits(const std::string& text) {
 bool IsGameCount(const std::string& v) {
   const size_t dot = v.find('.');
   const std::string whole = v.substr(0, dot);
-  if (!AllDigits(whole) || whole.size() > 5) return false;
+  if (!AllDigits(whole) || whole.size() > 6) return false;
   if (dot != std::string::npos && dot + 1 < v.size() && !AllDigits(v.substr(dot + 1))) return false;
   const int32_t n = ReadInteger(v);
   return n >= 1 && n <= MaxRepeatCount;

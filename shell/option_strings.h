@@ -9,7 +9,7 @@
 constexpr int32_t MaxOptWords = 20;   // words 1..20 of one option string
 constexpr int32_t OptWordWidth = 25;  // each word cut or blank-padded to 25 characters
 
-constexpr int32_t MaxRepeatCount = 10000;  // games one entry may ask for with "/N:"
+constexpr int32_t MaxRepeatCount = 100000;  // games one entry may ask for with "/N:"
 
 struct OptionWords {
   std::string OptWords[MaxOptWords + 1];  // entries 1..count; entry 0 unused

@@ -181,8 +181,8 @@ TEST_F(DamagedInput, UnattendedOptionsThatCannotBeUsedEndTheRun) {
     std::vector<std::string> args;
     const char* error;
   } cases[] = {
-      {{"/V:HARBOR", "/H:REDFIELD", "/N:-5", "/X:Y"}, "/N:-5: the number of games must be 1 to 10000."},
-      {{"/V:HARBOR", "/H:REDFIELD", "/N:999999999999", "/X:Y"}, "the number of games must be 1 to 10000."},
+      {{"/V:HARBOR", "/H:REDFIELD", "/N:-5", "/X:Y"}, "/N:-5: the number of games must be 1 to 100000."},
+      {{"/V:HARBOR", "/H:REDFIELD", "/N:999999999999", "/X:Y"}, "the number of games must be 1 to 100000."},
       {{"/V:HARBOR", "/H:REDFIELD", "/VP:99", "/X:Y"}, "/VP:99: a starter is a pitcher's number"},
       {{"/V:HARBOR", "/H:REDFIELD", "/GAMES:3", "/X:Y"}, "/GAMES:3: there is no such option."},
   };
@@ -213,7 +213,9 @@ TEST_F(DamagedInput, AFolderOptionTakesALinuxPath) {
 TEST_F(DamagedInput, AGameThatCannotEndStopsWithTheDriversReport) {
   fs::copy_file(fs::path(CORVANTIS_SOURCE_DIR) / "tests/fixtures/fuzz/team/RUNAWAY.DAT", home_ / "RUNAWAY.DAT");
   // A statistics set with one game in it, then the game that cannot end recorded into it.
-  ASSERT_EQ(testsupport::RunProgramIn(home_, {"/V:HARBOR", "/H:REDFIELD", "/N:2", "/X:Y", "/ST:SEASON"}, "").status, 0);
+  const testsupport::ProgramRun first =
+      testsupport::RunProgramIn(home_, {"/V:HARBOR", "/H:REDFIELD", "/N:2", "/X:Y", "/ST:SEASON"}, "");
+  ASSERT_EQ(first.status, 0) << first.errors << first.screen;
   ASSERT_TRUE(fs::exists(home_ / "SEASON.STS"));
   const std::string before = SetFiles();
   testsupport::ProgramRun run =

@@ -83,13 +83,13 @@ TEST(OptionStrings, ValuesThatCannotBeUsedAreNamed) {
     const char* problem;  // empty: the string is fine
   };
   const ProblemCase cases[] = {
-      {"/N:-5", "/N:-5: the number of games must be 1 to 10000."},
-      {"/N:abc", "/N:ABC: the number of games must be 1 to 10000."},
-      {"/N:999999999999", "/N:999999999999: the number of games must be 1 to 10000."},
-      {"/N:0", "/N:0: the number of games must be 1 to 10000."},
-      {"/N:10000", ""},
+      {"/N:-5", "/N:-5: the number of games must be 1 to 100000."},
+      {"/N:abc", "/N:ABC: the number of games must be 1 to 100000."},
+      {"/N:999999999999", "/N:999999999999: the number of games must be 1 to 100000."},
+      {"/N:0", "/N:0: the number of games must be 1 to 100000."},
+      {"/N:100000", ""}, {"/N:100001", "/N:100001: the number of games must be 1 to 100000."},
       {"/N:2.5", ""},
-      {"/N:0.4", "/N:0.4: the number of games must be 1 to 10000."},
+      {"/N:0.4", "/N:0.4: the number of games must be 1 to 100000."},
       {"/NOSUCH:1", "/NOSUCH:1: there is no such option."},
       {"/VP:99", "/VP:99: a starter is a pitcher's number 1 to 26 or a rotation method."},
       {"/HP:Q", "/HP:Q: a starter is a pitcher's number 1 to 26 or a rotation method."},

@@ -38,6 +38,14 @@ inline const std::filesystem::path& ScratchHome() {
     for (const auto& entry : std::filesystem::directory_iterator(SampleDir()))
       if (entry.is_regular_file()) std::filesystem::copy_file(entry.path(), home / entry.path().filename());
     std::filesystem::current_path(home);
+    // The folder goes when the harness ends (libFuzzer ends through exit()); its name is kept
+    // where no destructor of the ending program reaches it.
+    static const std::string* const leftover = new std::string(home.string());
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::current_path(std::filesystem::temp_directory_path(), ec);
+      std::filesystem::remove_all(*leftover, ec);
+    });
     return home;
   }();
   return dir;

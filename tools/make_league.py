@@ -35,6 +35,12 @@ LEAGUES = {
     ],
 }
 
+# The home park's photograph of the teams that have one (tools/make_pictures.py makes them);
+# every team's logo is data/logos/<file name>.PNG.
+PARK_PHOTO = {"CEDAR": "CEDARFLD.JPG", "GRANITE": "GRANITEY.JPG", "HARBOR": "HARBORPK.JPG",
+              "LAKEPORT": "LAKEPORT.BMP", "PINEHOLW": "PINEHOL.JPG", "RIVERTON": "RIVERBND.JPG",
+              "SUMMIT": "SUMMITPK.JPG"}
+
 FIRST = """Abe Al Alvin Andy Archie Art Barney Ben Bert Bill Bob Bobby Brad Bud Buster Cal Carl
 Chet Chuck Clay Cliff Curt Dale Dan Danny Darrell Dave Dean Dennis Don Doug Dutch Earl Ed Eddie
 Elmer Ernie Floyd Frank Fred Gabe Gary Gene George Glenn Gus Hal Hank Harvey Herb Hector Howie
@@ -54,6 +60,35 @@ Nash Neel Nevins Noble Oakes Oliva Orton Pace Pardee Parrish Pruitt Quinlan Raga
 Redd Reyes Rhodes Rigney Roark Rooney Rowe Rucker Sadler Salas Sauer Shaw Shelby Skaggs
 Slade Sorrell Spahr Sparks Stagg Stroud Sutter Tabor Tatum Thorne Tolan Trask Tubbs Upton
 Vance Varga Vick Wade Waller Warden Weems Whitt Wilder Witt Yancey Yost Zeller""".split()
+
+# Last names for players whose drawn last name an earlier team already has: every last name
+# of the league is then its own. They are built, not drawn, so the dice (and with them every
+# figure of the files) stay as they were.
+EXTRA_LAST = [p + q for p in """Ash Black Brook Cald Cross Dun East Fair Gold Green Hart Hol
+Kings Lang Mar North Oak Pem Red Rock Stan Stone Thorn Wal West Whit Wood Yar Bran Fen Hay
+Kirk Lock Mill Ross Sel Tal Wick""".split() for q in """by ford ley ton well wick man field
+worth ridge""".split()]
+
+
+def unique_last_names(text, used, extra):
+    """Gives each player line whose last name is already in used the next fitting extra name."""
+    out = []
+    for line in text:
+        if line[:1] in ("*", ";") or len(line) < 27 or not line.strip():
+            out.append(line)
+            continue
+        name = line[9:27].rstrip()
+        last, _, first = name.partition(", ")
+        if last in used:
+            for i, candidate in enumerate(extra):
+                if candidate not in used and len(candidate) + 2 + len(first) <= 18:
+                    last = extra.pop(i)
+                    break
+            line = line[:9] + (last + ", " + first).ljust(18) + line[27:]
+        used.add(last)
+        out.append(line)
+    return out
+
 
 # League-wide talent per plate appearance for a season of this era.
 ERA = dict(bb=0.086, so=0.155, hr=0.027, d=0.045, t=0.0065, babip=0.296, hbp=0.007)
@@ -336,7 +371,10 @@ def make_team(rng, league, spec, year):
                                   rng.uniform(-1, 1), talent["speed"], extra, platoon,
                                   pos_games=round(games * 0.7)))
 
-    lines.append(f"*WL={city}, COL={color}, PE={pe}")
+    option = f"*WL={city}, COL={color}, PE={pe}, LOGO=LOGOS\\{fname}.PNG"
+    if fname in PARK_PHOTO:
+        option += f", PH={PARK_PHOTO[fname]}"
+    lines.append(option)
     return fname, lines, pitchers
 
 
@@ -417,6 +455,8 @@ def match_pitching(teams):
 def main():
     rng = random.Random(SEED)
     league_lines = []
+    used_last = set()
+    extra_last = [name for name in EXTRA_LAST if name not in LAST]
     for league, specs in LEAGUES.items():
         teams = []
         for spec in specs:
@@ -426,6 +466,7 @@ def main():
         for fname, lines in teams:
             text = [line if isinstance(line, str) else write_pitcher(line[1], line[2], line[3], rng, league, line[4])
                     for line in lines]
+            text = unique_last_names(text, used_last, extra_last)
             with open(os.path.join(OUT, fname + ".DAT"), "w", newline="\n") as f:
                 f.write("\n".join(text) + "\n")
         league_lines.append(league_line(league, staff, len(specs)))

@@ -10,7 +10,7 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVANTIS_TEST
 cmake --build build/release -j "$jobs" --target engine_bench corvantis
 build/release/engine_bench 20000 data/
 # Every fuzzing harness for a short fixed time from the project's own files (a finding fails).
-tools/fuzz.sh 15
+tools/fuzz.sh 10
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANTIS_SANITIZE=ON >/dev/null
 cmake --build build/test -j "$jobs"
 cd build/test

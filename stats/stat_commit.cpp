@@ -644,10 +644,12 @@ Held Recover(const std::string& base, StatSetTables& t, std::vector<std::string>
     throw Refusal{"Statistics set " + Display(base) + "|is in use by another run.|This run does not record it."};
   plat::StopPoint("load-locked");
   const std::string journalPath = FileOf(base, JournalExt);
-  // A fresh journal cut off just before it took its name is the journal.
-  if (!plat::FileExists(journalPath) && plat::FileExists(journalPath + TempSuffix)) {
-    if (!plat::RenameFile(journalPath + TempSuffix, journalPath))
-      throw Refusal{"Statistics file " + Display(journalPath) + "|could not be written."};
+  // A fresh journal cut off just before it took its name is the journal; beside the journal it
+  // is a save's last step that never happened, and the journal still covers everything.
+  if (plat::FileExists(journalPath + TempSuffix)) {
+    const bool taken = plat::FileExists(journalPath) ? plat::DeleteFile(journalPath + TempSuffix)
+                                                     : plat::RenameFile(journalPath + TempSuffix, journalPath);
+    if (!taken) throw Refusal{"Statistics file " + Display(journalPath) + "|could not be written."};
   }
   bool cutLog = false, cutSth = false, rewrite = false;
   if (!plat::FileExists(journalPath)) {

@@ -235,6 +235,8 @@ TEST_F(StatSetDurability, DamagedFilesAreBroughtBackOrRefusedNamingTheFile) {
        "did not finish", 4},
       {"a leftover temporary file is removed", [&](const fs::path& d) { write(d, "SET.STP.$$$", "half a save"); }, true,
        "", "", 4},
+      {"a leftover fresh journal beside the journal is removed",
+       [&](const fs::path& d) { write(d, "SET.STJ.$$$", "half a journal"); }, true, "", "", 4},
       {"a torn last journal entry is dropped",
        [&](const fs::path& d) { write(d, "SET.STJ", Bytes(d / "SET.STJ") + std::string("GAME\x40\x00\x00\x00", 8)); },
        true, "SET.STJ", "unfinished", 4},
@@ -282,6 +284,7 @@ TEST_F(StatSetDurability, DamagedFilesAreBroughtBackOrRefusedNamingTheFile) {
       ExpectAgrees(f);
       EXPECT_EQ(f.games, c.games);
       EXPECT_FALSE(fs::exists(d / "SET.STP.$$$"));
+      EXPECT_FALSE(fs::exists(d / "SET.STJ.$$$"));
     } else {
       EXPECT_EQ(Bytes(d / "SET.STB"), untouched);  // a refused set is left as it is
     }

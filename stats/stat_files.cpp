@@ -36,6 +36,12 @@ struct Appender {
   }
 };
 
+// The all-"Z" end record of a season file is zero after its key, its hand byte too; a set that
+// carries a blank there still loads as before.
+std::string HandByte(const std::string& key, const std::string& hand) {
+  return key == std::string(StatKeyLength, 'Z') ? std::string(1, '\0') : hand;
+}
+
 bool Fits(const std::string& bytes, size_t offset, int32_t recordLength) {
   return offset <= bytes.size() && bytes.size() - offset >= static_cast<size_t>(recordLength);
 }
@@ -77,7 +83,7 @@ void AppendBatStat(std::string& bytes, const BatStatRec& rec) {
   Appender a(bytes, BatStatRecLen);
   plat::RecordWriter& w = a.w;
   w.Text(rec.Key, StatKeyLength);
-  w.Text(rec.Bats, 1);
+  w.Text(HandByte(rec.Key, rec.Bats), 1);
   for (int32_t v : {rec.LastGame, rec.G, rec.AB, rec.ABvR, rec.ABvL, rec.R, rec.H, rec.HvR, rec.HvL,
                     rec.RBI, rec.Doubles, rec.DoublesvR, rec.DoublesvL, rec.Triples, rec.TriplesvR,
                     rec.TriplesvL, rec.HR, rec.HRvR, rec.HRvL, rec.SB, rec.CS, rec.BB, rec.BBvR,
@@ -111,7 +117,7 @@ void AppendPitStat(std::string& bytes, const PitStatRec& rec) {
   Appender a(bytes, PitStatRecLen);
   plat::RecordWriter& w = a.w;
   w.Text(rec.Key, StatKeyLength);
-  w.Text(rec.Throws, 1);
+  w.Text(HandByte(rec.Key, rec.Throws), 1);
   for (int32_t v : {rec.LastGame, rec.G, rec.GS, rec.CG, rec.ShO, rec.IPWhole, rec.IPThirds, rec.R,
                     rec.ER, rec.H, rec.Doubles, rec.Triples, rec.HR, rec.BB, rec.HBP, rec.SO, rec.W,
                     rec.L, rec.SV, rec.BS, rec.BF, rec.RestNeed, rec.LastDay, rec.Consecutive})
@@ -142,7 +148,7 @@ void AppendFieldStat(std::string& bytes, const FieldStatRec& rec) {
   Appender a(bytes, FieldStatRecLen);
   plat::RecordWriter& w = a.w;
   w.Text(rec.Key, StatKeyLength);
-  w.Text(rec.Throws, 1);
+  w.Text(HandByte(rec.Key, rec.Throws), 1);
   w.I32(rec.G);
   for (int32_t p = 1; p <= 12; ++p) w.I32(rec.GamesAt[p]);
   for (int32_t p = 1; p <= 10; ++p) w.I32(rec.ErrorsAt[p]);

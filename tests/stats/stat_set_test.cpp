@@ -259,6 +259,31 @@ TEST_F(StatSetTest, GameLogAppendsAfterItsLastWholeRecordAndDropsATornOne) {
 
 namespace {
 
+TEST_F(StatSetTest, TheEndRecordIsZeroAfterItsKeyAndSetsWithABlankThereStillLoad) {
+  ASSERT_TRUE(LoadStats());
+  SaveStats();
+  for (const auto& [ext, length] : {std::pair{".STB", BatStatRecLen}, std::pair{".STP", PitStatRecLen},
+                                    std::pair{".STF", FieldStatRecLen}}) {
+    SCOPED_TRACE(ext);
+    const std::string bytes = dir.Read(std::string("TEST") + ext);
+    ASSERT_EQ(bytes.size(), 2u * static_cast<size_t>(length));
+    EXPECT_EQ(bytes[static_cast<size_t>(length) + 29], '\0');
+  }
+  // A set written with a blank after the end record's key loads as it stands: a new player
+  // still sorts before that record, and the next save writes the zero.
+  std::string blank = BattingFile(2, 3);
+  blank[3 * BatStatRecLen + 29] = ' ';
+  Write(dir, "TEST.STB", blank);
+  ASSERT_TRUE(LoadStats());
+  ASSERT_EQ(StatCount(StatSet.BatStats), 3);
+  int32_t found = 0, at = 0;
+  BinSearch1(StatSet.BatStats, 1, 29, 1, 3, Key(3), found, at);
+  EXPECT_EQ(found, 0);
+  EXPECT_EQ(at, 3);
+  SaveStats();
+  EXPECT_EQ(dir.Read("TEST.STB")[3 * BatStatRecLen + 29], '\0');
+}
+
 TEST_F(StatSetTest, SaveWritesOnlyTablesLoadedForTheSetAndNeverShortensAFile) {
   // Tables never loaded for this set: its files are left alone.
   Write(dir, "TEST.STB", BattingFile(3, 4));

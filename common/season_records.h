@@ -17,6 +17,7 @@ struct StandingsRow {
 
 struct SeasonRecords {
   std::vector<std::string> SeasonHighlights;    // at most 400
+  std::vector<int32_t> SeasonHighlightGames;    // the game of each, GamesPlayed + 1 when raised
   std::string GameHilite[MaxGameHighlights + 1];  // the first five of the game, 1..5
   int32_t GameHiliteCount = 0;
   std::vector<StandingsRow> Standings;          // rows 1..; entry 0 unused

@@ -27,6 +27,7 @@
 #include "stats/box_score.h"
 #include "stats/score_card.h"
 #include "stats/standings.h"
+#include "stats/stat_report.h"
 #include "toolkit/format.h"
 #include "toolkit/forms.h"
 #include "toolkit/menubar.h"
@@ -107,13 +108,16 @@ bool AfterGameReport(int32_t key) {
     }
     case 'S':
       PushScreen();
-      // The statistics report of the set being recorded is not part of this program yet: with
-      // a set named the user is told so instead of seeing an empty form.
-      Button(Geo.OriginRow + 18, Geo.OriginCol + 15, Colors.AttrPopup,
-             IsSetText(Cfg.StatSetName) ? " The statistics report is not available in this version. "
-                                        : " You didn't specify a statistics file during setup. ",
-             0);
-      plat::SleepMs(2000);
+      if (IsSetText(Cfg.StatSetName)) {
+        int32_t count = 0;
+        FormField& f = Form;
+        StatOptions(count, f.FldLen, f.FldRow, f.FldCol, f.FldType, f.FldLabel, f.FldLblRow, f.FldLblCol,
+                    f.FldValue);
+      } else {
+        Button(Geo.OriginRow + 18, Geo.OriginCol + 15, Colors.AttrPopup,
+               " You didn't specify a statistics file during setup. ", 0);
+        plat::SleepMs(2000);
+      }
       PopScreen();
       return true;
     case 'D':

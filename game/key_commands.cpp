@@ -12,6 +12,7 @@
 #include "common/game_state.h"
 #include "common/season_records.h"
 #include "common/settings.h"
+#include "common/tallies.h"
 #include "common/truth.h"
 #include "game/driver_steps.h"
 #include "game/shell_host.h"
@@ -24,6 +25,8 @@
 #include "stats/box_score.h"
 #include "stats/score_card.h"
 #include "stats/standings.h"
+#include "stats/stat_rates.h"
+#include "stats/stat_set.h"
 #include "toolkit/format.h"
 #include "toolkit/menubar.h"
 #include "toolkit/picture.h"
@@ -216,6 +219,57 @@ std::string TeamFileLine(int32_t slot, int32_t team) {
   return line;
 }
 
+// Season plus this game: the card's "Sim Stats" line, the team-file line's columns without the
+// speed.
+std::string SeasonLine(const BatStatRec& season, int32_t ref, int32_t team) {
+  std::string line(58, ' ');
+  const int32_t atBats = season.AB + Tally.BatAB[ref][team];
+  const int32_t hits = season.H + Tally.BatH[ref][team];
+  float average = atBats == 0 ? 0.0f : static_cast<float>(hits) / static_cast<float>(atBats);
+  if (average > 0.999f) average = 0.999f;
+  PutField(line, 1, FormatNum(average, ".###"));
+  PutField(line, 6, FormatLong(season.G + 1, "####"));
+  PutField(line, 11, FormatLong(atBats, "#####"));
+  PutField(line, 17, FormatLong(hits, "####"));
+  PutField(line, 22, FormatLong(season.Doubles + Tally.Bat2B[ref][team], "####"));
+  PutField(line, 27, FormatLong(season.Triples + Tally.Bat3B[ref][team], "###"));
+  PutField(line, 31, FormatLong(season.HR + Tally.BatHR[ref][team], "###"));
+  PutField(line, 35, FormatLong(season.RBI + Tally.BatRBI[ref][team], "####"));
+  PutField(line, 40, FormatLong(season.BB + Tally.BatBB[ref][team], "####"));
+  PutField(line, 45, FormatLong(season.SO + Tally.BatSO[ref][team], "####"));
+  PutField(line, 52, FormatLong(season.SB + Tally.BatSB[ref][team], "###"));
+  PutField(line, 56, FormatLong(season.CS + Tally.BatCS[ref][team], "###"));
+  return line;
+}
+
+// The season's rates, from the record alone (this game not included).
+std::string SeasonRatesLine(const BatStatRec& s) {
+  std::string line(60, ' ');
+  const int32_t totalBases = s.H + s.Doubles + 2 * s.Triples + 3 * s.HR;
+  float onBase = 0.0f, slugging = 0.0f, homeRuns = 0.0f, totalAverage = 0.0f;
+  if (s.AB != 0) {
+    onBase = static_cast<float>(s.H + s.BB + s.HBP) / static_cast<float>(s.AB + s.BB + s.HBP);
+    slugging = static_cast<float>(totalBases) / static_cast<float>(s.AB);
+    homeRuns = 100.0f * static_cast<float>(s.HR) / static_cast<float>(s.AB);
+  }
+  const int32_t outsMade = s.AB + s.CS - s.H;
+  if (outsMade > 0) totalAverage = static_cast<float>(totalBases + s.SB + s.BB + s.HBP) / static_cast<float>(outsMade);
+  PutField(line, 1, FormatLong(totalBases, "#####"));
+  PutField(line, 7, FormatLong(s.SH, "####"));
+  PutField(line, 12, FormatLong(s.SF, "####"));
+  PutField(line, 17, FormatLong(s.HBP, "####"));
+  PutField(line, 22, FormatLong(s.GIDP, "####"));
+  PutField(line, 27, FormatNum(onBase, "#.###"));
+  PutField(line, 33, FormatNum(slugging, "#.###"));
+  PutField(line, 39, FormatNum(homeRuns, "#0.#"));
+  PutField(line, 44, FormatNum(onBase + slugging, "#.###"));
+  PutField(line, 50, FormatNum(totalAverage, "#.###"));
+  PutField(line, 56, FormatNum(RunsCreated(s.AB, s.H, s.Doubles, s.Triples, s.HR, s.BB, s.HBP, s.SH, s.SF, s.SB,
+                                           s.CS, s.GIDP),
+                               "##.##"));
+  return line;
+}
+
 void OpenPlayerCard(PlayerCard& card, int32_t slot, int32_t team) {
   card.top = 8;
   card.left = 9;
@@ -233,6 +287,21 @@ void OpenPlayerCard(PlayerCard& card, int32_t slot, int32_t team) {
   at(2, 26, ".DAT File");
   at(3, 2, " Avg    G    AB  Hit   2B  3B  HR  RBI   BB   SO S  SB  CS");
   at(4, 2, TeamFileLine(slot, team));
+  if (IsSetText(Cfg.StatSetName)) {
+    const int32_t ref = Teams.RefPtr[slot][team];
+    int32_t found = 0, insertAt = 0;
+    if (ref >= 1 && ref <= MaxPlayerSlot)
+      BinSearch1(StatSet.BatStats, 1, StatKeyLength, 1, StatCount(StatSet.BatStats),
+                 MakeStatKey(team, Teams.OrigName[ref][team]), found, insertAt);
+    if (found > 0) {
+      const BatStatRec& season = StatSet.BatStats[static_cast<size_t>(found)];
+      at(6, 26, "Sim Stats");
+      at(7, 2, " Avg    G    AB  Hit   2B  3B  HR  RBI   BB   SO    SB  CS");
+      at(8, 2, SeasonLine(season, ref, team));
+      at(10, 2, "   TB   SH   SF   HB GIDP    OB   SLG  HR%   OPS  TAvg RC/27");
+      at(11, 2, SeasonRatesLine(season));
+    }
+  }
   card.open = true;
 }
 

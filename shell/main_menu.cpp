@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "shell/outside_programs.h"
 #include "shell/quit.h"
+#include "shell/report_choice.h"
 #include "shell/series.h"
 #include "shell/startup.h"
 #include "shell/file_viewer.h"
@@ -199,6 +200,7 @@ ShellStep MenuLoop() {
     return ShellStep::TeamPicker;
   }
   if (mode == "E") return SeriesChoice();
+  if (mode == "A") return StatReportChoice();
   NotAvailable(ModeName(mode));
   return ShellStep::MenuLoop;
 }

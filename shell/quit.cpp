@@ -91,6 +91,7 @@ void ResetSession() {
   // 7-8. The per-run tables emptied; the managed-team list is emptied by its count.
   Season.Standings.clear();
   Season.SeasonHighlights.clear();
+  Season.SeasonHighlightGames.clear();
   for (int32_t& flag : Cfg.AutoLineupFlag) flag = FalseVal;
   Cfg.ManagedCount = 0;
 }

@@ -13,12 +13,15 @@
 
 #include "common/display.h"
 #include "common/game_state.h"
+#include "common/season_records.h"
 #include "common/settings.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
+#include "common/truth.h"
 #include "model/model.h"
 #include "platform/files.h"
 #include "stats/line_score.h"
+#include "stats/stat_set.h"
 #include "toolkit/format.h"
 #include "toolkit/screen.h"
 #include "toolkit/windows.h"
@@ -130,14 +133,36 @@ struct NotesColumn {
 struct NoteCategory {
   const char* heading;
   PerRef<int32_t> GameTallies::*counter;
+  int32_t BatStatRec::*season;
 };
 
 // The batting notes: errors, extra-base hits and steals of the game, in this order.
 constexpr NoteCategory NoteCategories[] = {
-    {"Errors:", &GameTallies::BatErr},       {"Doubles:", &GameTallies::Bat2B},
-    {"Triples:", &GameTallies::Bat3B},       {"Home Runs:", &GameTallies::BatHR},
-    {"Stolen Bases:", &GameTallies::BatSB},  {"Caught Stealing:", &GameTallies::BatCS},
+    {"Errors:", &GameTallies::BatErr, &BatStatRec::E},
+    {"Doubles:", &GameTallies::Bat2B, &BatStatRec::Doubles},
+    {"Triples:", &GameTallies::Bat3B, &BatStatRec::Triples},
+    {"Home Runs:", &GameTallies::BatHR, &BatStatRec::HR},
+    {"Stolen Bases:", &GameTallies::BatSB, &BatStatRec::SB},
+    {"Caught Stealing:", &GameTallies::BatCS, &BatStatRec::CS},
 };
+
+// The season records in memory, as far as the game is in them: at the game-over step the
+// finished game has been added, during a game it has not.
+bool SeasonOpen() { return IsSetText(Cfg.StatSetName); }
+
+const BatStatRec* SeasonBatting(int32_t reference, int32_t team) {
+  int32_t found = 0, at = 0;
+  BinSearch1(StatSet.BatStats, 1, StatKeyLength, 1, StatCount(StatSet.BatStats),
+             MakeStatKey(team, Teams.OrigName[reference][team]), found, at);
+  return found > 0 ? &StatSet.BatStats[static_cast<size_t>(found)] : nullptr;
+}
+
+const PitStatRec* SeasonPitching(int32_t pitcher, int32_t team) {
+  int32_t found = 0, at = 0;
+  BinSearch2(StatSet.PitStats, 1, StatKeyLength, 1, StatCount(StatSet.PitStats),
+             MakeStatKey(team, Teams.OrigName[pitcher][team]), found, at);
+  return found > 0 ? &StatSet.PitStats[static_cast<size_t>(found)] : nullptr;
+}
 
 NotesColumn BattingNotes(int32_t team) {
   NotesColumn notes;
@@ -148,9 +173,12 @@ NotesColumn BattingNotes(int32_t team) {
       if (count <= 0) continue;
       if (first) notes.Heading(category.heading);
       first = false;
-      // The season figure in brackets needs the statistics set's batting records in memory;
-      // without them the note shows the game's count only.
-      notes.Entry(" " + BoxName(ref, team) + (count > 1 ? " " + std::to_string(count) : ""));
+      std::string note = " " + BoxName(ref, team) + (count > 1 ? " " + std::to_string(count) : "");
+      // With a statistics set the season's figure follows in brackets.
+      if (SeasonOpen())
+        if (const BatStatRec* season = SeasonBatting(ref, team))
+          note = TrimRight(note) + " (" + std::to_string(season->*category.season) + ")";
+      notes.Entry(note);
     }
   }
   if (Tally.DoublePlays[team] > 0) notes.Entry("Double Play: " + std::to_string(Tally.DoublePlays[team]));
@@ -245,9 +273,18 @@ std::string DecisionMark(int32_t pitcher, int32_t team) {
 }
 
 std::string PitcherLine(int32_t pitcher, int32_t team) {
-  // The season won-lost or saves record after the mark needs the statistics set's pitching
-  // records in memory; without them the name and the mark stand alone.
-  std::string line = Fit(TrimRight(ShortNameDat(pitcher, team) + DecisionMark(pitcher, team)), 18);
+  const std::string mark = DecisionMark(pitcher, team);
+  std::string name = TrimRight(ShortNameDat(pitcher, team) + mark);
+  // A pitcher of record shows his season's won-lost record or saves after the mark, the name
+  // cut so that both fit.
+  if (!mark.empty() && SeasonOpen()) {
+    if (const PitStatRec* season = SeasonPitching(pitcher, team)) {
+      const std::string record = mark == " S" ? "(" + std::to_string(season->SV) + ")"
+                                              : "(" + std::to_string(season->W) + "-" + std::to_string(season->L) + ")";
+      name = name.substr(0, record.size() < 18 ? 18 - record.size() : 0) + record;
+    }
+  }
+  std::string line = Fit(name, 18);
   const int32_t outs = Tally.PitOuts[pitcher][team];
   static constexpr const char* Thirds[] = {"   ", "1/3", "2/3"};
   line += FormatNum(static_cast<float>(outs / 3), "##") + " " + Thirds[((outs % 3) + 3) % 3];

@@ -18,6 +18,7 @@ void HighlightLine(int32_t team, int32_t reference, const std::string& text) {
 void AddHighlight(const std::string& text) {
   if (static_cast<int32_t>(Season.SeasonHighlights.size()) < MaxSeasonHighlights) {
     Season.SeasonHighlights.push_back(text);
+    Season.SeasonHighlightGames.push_back(Sched.GamesPlayed + 1);
     Sit.HighlightsThisGame = TrueVal;
   }
   // Every highlight ever raised for a statistics set stays in its highlight file.

@@ -187,11 +187,13 @@ bool HighlightsPanel(int32_t lowestTeamRow, bool wait) {
   const int32_t left = 2, right = Geo.ConsoleCols - 1;
   // A panel needs a line of entries between its frame lines.
   if (bottom - top < 2) return false;
-  // The list keeps the highlights' texts only, without the game number in front of them;
-  // its six columns stay blank.
+  // The game number, left-justified in six columns, before each highlight's text.
   std::vector<std::string> lines(1);
-  for (const std::string& text : Season.SeasonHighlights)
-    lines.push_back(PadRight(std::string(6, ' ') + PadRight(text, 40), PickEntryLength));
+  for (size_t i = 0; i < Season.SeasonHighlights.size(); ++i) {
+    const std::string game =
+        i < Season.SeasonHighlightGames.size() ? std::to_string(Season.SeasonHighlightGames[i]) : std::string();
+    lines.push_back(PadRight(PadRight(game, 6) + PadRight(Season.SeasonHighlights[i], 40), PickEntryLength));
+  }
   const int32_t width = right - left + 1;
   QPrint(top - 1, left, std::string(static_cast<size_t>(width), ' '), Colors.AttrWindow);
   DispWindow(top, left, bottom, right, Colors.AttrWindow, "Hi-Lites", wait ? "ESC PgUp/PgDown" : "", 0, 0, 0);

@@ -303,7 +303,10 @@ bool ReadIfThere(const std::string& name, std::string& bytes) {
 }
 
 // Escape pressed while the report is written: the league in hand is finished, then it stops.
+// A scripted run's keys are all waiting from the start and belong to the screens after the
+// report, so it is not asked there.
 bool EscapeWaiting() {
+  if (plat::IsHeadless()) return false;
   bool escape = false;
   while (!escape && plat::EventPending()) {
     plat::KeyEvent ev;

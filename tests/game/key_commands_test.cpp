@@ -12,12 +12,14 @@
 #include "common/game_state.h"
 #include "common/season_records.h"
 #include "common/settings.h"
+#include "common/tallies.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
 #include "stats/box_score.h"
 #include "game/driver_steps.h"
 #include "platform/input.h"
 #include "platform/platform.h"
+#include "stats/stat_set.h"
 #include "shell/game_setup.h"
 #include "shell/program_entry.h"
 #include "toolkit/menubar.h"
@@ -253,6 +255,50 @@ TEST_F(StrategyLoop, ThePlayersCardShowsHisTeamFileLine) {
   EXPECT_TRUE(ScreenHas(".DAT File"));
   EXPECT_TRUE(ScreenHas(" Avg    G    AB  Hit   2B  3B  HR  RBI   BB   SO S  SB  CS"));
   EXPECT_TRUE(ScreenHas(".300  140   500  150"));
+}
+
+TEST_F(StrategyLoop, WithASetTheCardShowsHisSeasonPlusThisGame) {
+  const int32_t rows = Geo.ConsoleRows;
+  Cfg.StatSetName = "CARD";
+  const int32_t ref = Teams.RefPtr[1][1];
+  BatStatRec season;
+  season.Key = MakeStatKey(1, Teams.OrigName[ref][1]);
+  season.G = 9;
+  season.AB = 30;
+  season.H = 9;
+  season.Doubles = 2;
+  season.HR = 1;
+  season.BB = 4;
+  season.HBP = 1;
+  season.SF = 2;
+  StatSet.BatStats.assign(3, BatStatRec{});
+  StatSet.BatStats[1] = season;
+  StatSet.BatStats[2].Key = std::string(StatKeyLength, 'Z');
+  StatCount(StatSet.BatStats) = 2;
+  // Two for four today.
+  Tally.BatAB[ref][1] = 4;
+  Tally.BatH[ref][1] = 2;
+  PushClick(rows - 11, 10);
+  EXPECT_THROW(KeyCommands(), plat::EndOfInput);
+  EXPECT_TRUE(ScreenHas("Sim Stats"));
+  EXPECT_TRUE(ScreenHas(" Avg    G    AB  Hit   2B  3B  HR  RBI   BB   SO    SB  CS"));
+  // Season plus this game: 11 for 34 in 10 games.
+  EXPECT_TRUE(ScreenHas(".324   10    34   11    2   0   1    0    4    0"));
+  EXPECT_TRUE(ScreenHas("   TB   SH   SF   HB GIDP    OB   SLG  HR%   OPS  TAvg RC/27"));
+  // The season alone: 14 total bases; on base 14 of 35, slugging 14 of 30.
+  EXPECT_TRUE(ScreenHas("   14    0    2    1    0  .400  .467  3.3  .867  .905"));
+}
+
+TEST_F(StrategyLoop, ASeasonAverageOfAThousandShowsAsNineNineNine) {
+  Cfg.StatSetName = "CARD";
+  const int32_t ref = Teams.RefPtr[1][1];
+  StatSet.BatStats.assign(2, BatStatRec{});
+  StatSet.BatStats[1].Key = MakeStatKey(1, Teams.OrigName[ref][1]);
+  StatSet.BatStats[1].AB = StatSet.BatStats[1].H = 3;
+  StatCount(StatSet.BatStats) = 1;
+  PushClick(Geo.ConsoleRows - 11, 10);
+  EXPECT_THROW(KeyCommands(), plat::EndOfInput);
+  EXPECT_TRUE(ScreenHas(".999    1     3    3"));
 }
 
 }  // namespace

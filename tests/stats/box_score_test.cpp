@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "common/game_state.h"
+#include "common/season_records.h"
 #include "common/settings.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "stats/box_score.h"
+#include "stats/stat_set.h"
 #include "stats_fixture.h"
 
 namespace {
@@ -110,6 +112,64 @@ TEST(BoxScore, PitcherInningsAndThirds) {
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[3].substr(0, 24), "Irons             " + c.figure);
   }
+}
+
+TEST(BoxScore, WithASetTheNotesAndPitchersOfRecordShowTheSeason) {
+  statsfix::TempWritePath write("season");
+  statsfix::SmallGame();
+  Cfg.StatSetName = "SEASON";
+  // Evans (two doubles today) has 7 for the season; Irons lost and stands 3-5; Vance won and
+  // his record is found under the home team.
+  BatStatRec evans;
+  evans.Key = MakeStatKey(1, "Evans, Ed");
+  evans.Doubles = 7;
+  PitStatRec irons, vance;
+  irons.Key = MakeStatKey(1, "Irons, Ike");
+  irons.W = 3;
+  irons.L = 5;
+  vance.Key = MakeStatKey(2, "Vance, Vic");
+  vance.W = 12;
+  vance.L = 10;
+  StatSet.BatStats = {BatStatRec{}, evans};
+  StatCount(StatSet.BatStats) = 1;
+  StatSet.PitStats = {PitStatRec{}, irons, vance};
+  StatCount(StatSet.PitStats) = 2;
+  const std::vector<std::string> lines = BoxLines();
+  bool note = false, loser = false, winner = false;
+  for (const std::string& line : lines) {
+    note = note || line.find(" Evans 2 (7)      ") != std::string::npos;
+    loser = loser || line.rfind("Irons L(3-5)", 0) == 0;
+    winner = winner || (line.size() > 45 && line.substr(45, 18) == "Vance W(12-10)    ");
+  }
+  EXPECT_TRUE(note);
+  EXPECT_TRUE(loser);
+  EXPECT_TRUE(winner);
+  // Without a set the same game shows the game's figures only.
+  Cfg.StatSetName.clear();
+  EXPECT_EQ(BoxLines(), plat::ReadTextLines(std::string(CORVANTIS_SOURCE_DIR) + "/tests/fixtures/stats/small_game.box")
+                            .value_or(std::vector<std::string>{}));
+}
+
+TEST(BoxScore, SeasonRecordCutsTheNameToEighteen) {
+  statsfix::TempWritePath write("cut");
+  Tally = GameTallies{};
+  Teams.TeamName[1] = "87 Alphas   ";
+  Teams.League[1] = "A";
+  Teams.OrigName[10][1] = "Blankenshipworth, Bo";
+  Tally.np[1] = 1;
+  Tally.iyp[1][1] = 10;
+  Tally.PitOuts[10][1] = 27;
+  Por.SaveTeam = 1;
+  Por.SavePitcher = 10;
+  Cfg.StatSetName = "CUT";
+  PitStatRec rec;
+  rec.Key = MakeStatKey(1, "Blankenshipworth, Bo");
+  rec.SV = 31;
+  StatSet.PitStats = {PitStatRec{}, rec};
+  StatCount(StatSet.PitStats) = 1;
+  const std::vector<std::string> lines = BoxLines();
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[3].substr(0, 20), "Blankenshipwor(31) 9");
 }
 
 TEST(BoxScore, UnwritableWorkFileReportsAndGoesOn) {

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "common/game_state.h"
 #include "common/season_records.h"
 #include "common/settings.h"
 #include "common/truth.h"
 #include "platform/platform.h"
+#include "stats/highlights.h"
 #include "stats/standings.h"
 #include "toolkit/screen.h"
 
@@ -133,6 +135,22 @@ TEST_F(StandingsScreen, TwoLeaguesOfThreeDivisionsInATwoTeamRun) {
 }  // namespace
 
 namespace {
+
+TEST_F(StandingsScreen, HighlightsShowTheGameTheyCameIn) {
+  Team("A", "E", "87 Gulls", 1, 0);
+  Sched.GamesPlayed = 6;
+  AddHighlight("Al Adams, 5 hits");
+  Sched.GamesPlayed = 11;
+  AddHighlight("Vic Vance, 2-Hitter");
+  Standings(FalseVal);
+  bool seventh = false, twelfth = false;
+  for (int32_t row = 1; row <= 25; ++row) {
+    seventh = seventh || Row(row).find("7     Al Adams, 5 hits") != std::string::npos;
+    twelfth = twelfth || Row(row).find("12    Vic Vance, 2-Hitter") != std::string::npos;
+  }
+  EXPECT_TRUE(seventh);
+  EXPECT_TRUE(twelfth);
+}
 
 TEST_F(StandingsScreen, HighlightsPanelOnlyWhenNewOnesCameIn) {
   Team("A", "E", "87 Gulls", 1, 0);

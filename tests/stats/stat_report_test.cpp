@@ -349,24 +349,27 @@ TEST(StatReportFrame, WritesTheReportBesideTheSet) {
   EXPECT_FALSE(std::filesystem::exists(reportName + ".$$$"));
 }
 
-TEST(StatReportFrame, EscapeStopsAfterTheLeagueInHand) {
+TEST(StatReportFrame, AbortStopsAfterTheLeagueInHand) {
   statsfix::TempWritePath dir{"abort"};
   reportfix::WriteFixtureSet(dir.dir);
-  plat::headless::PushKey(27);
-  std::string setName = dir.dir + "FIX", reportName;
-  StatPrint(setName, reportName, TrueVal, TrueVal, TrueVal, TrueVal, TrueVal, 0, FalseVal, FalseVal);
-  EXPECT_NE(Screen().find("Report Aborted!"), std::string::npos);
-  const auto lines = plat::ReadTextLines(reportName);
-  ASSERT_TRUE(lines.has_value());
-  // Aborted after the first batter: his team's sections and the league's summaries and leaders
+  // Asked after every batting record: the first answer stops the pass.
+  static int asked = 0;
+  asked = 0;
+  std::vector<std::string> lines;
+  ASSERT_EQ(BuildStatReport(dir.dir + "FIX", {}, "d", "t", lines, [] { return ++asked >= 1; }),
+            StatReportRefusal::None);
+  EXPECT_EQ(asked, 1);
+  // Stopped after the first batter: his team's sections and the league's summaries and leaders
   // are still written, the second team is not.
-  bool alphas = false, bravos = false, leaders = false;
-  for (const std::string& line : *lines) {
+  bool alphas = false, baker = false, bravos = false, leaders = false;
+  for (const std::string& line : lines) {
     alphas = alphas || line.rfind("ALPHAS ---", 0) == 0;
+    baker = baker || line.rfind("Baker, Bo       L", 0) == 0;
     bravos = bravos || line.rfind("BRAVOS ---", 0) == 0;
     leaders = leaders || line.rfind("League Pitching Leaders", 0) == 0;
   }
   EXPECT_TRUE(alphas);
+  EXPECT_FALSE(baker);
   EXPECT_FALSE(bravos);
   EXPECT_TRUE(leaders);
 }

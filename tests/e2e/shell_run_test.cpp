@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -89,10 +90,23 @@ TEST_F(ShellRun, TitleScreenThenMainMenuThenQuit) {
 
 TEST_F(ShellRun, ModesNotBuiltSaySoAndReturnToTheMenu) {
   BundledHome();
-  // Title, then Statistics Reports (fifth entry) and back to the menu, then quit.
-  RunResult run = RunProgram(home_, {}, "x\x1b[B\x1b[B\x1b[B\x1b[B\rq");
+  // Title, then Schedule Mode (third entry) and back to the menu, then quit.
+  RunResult run = RunProgram(home_, {}, "x\x1b[B\x1b[B\rq");
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.screen.find("ZOV Main Menu"), std::string::npos);
+}
+
+TEST_F(ShellRun, StatisticsReportsOfASetRecordedEarlier) {
+  BundledHome();
+  ASSERT_EQ(RunProgram(home_, {"/V:HARBOR", "/H:REDFIELD", "/N:2", "/X:Y", "/ST:PAIR"}, "").status, 0);
+  // Title, Statistics Reports (fifth entry), the only set, the options form as it opens, the
+  // report in the viewer closed again, then quit.
+  RunResult run = RunProgram(home_, {}, "x\x1b[B\x1b[B\x1b[B\x1b[B\r\r\x1b\x1bq");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  std::ifstream report(home_ / "PAIR.PRN");
+  std::string text((std::istreambuf_iterator<char>(report)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("League Batting Leaders"), std::string::npos);
+  EXPECT_NE(text.find("File: PAIR"), std::string::npos);
 }
 
 TEST_F(ShellRun, MissingSeriesFileNamedOnTheCommandLine) {

@@ -322,6 +322,16 @@ bool EscapeWaiting() {
 
 std::string TwoDigits(int32_t n) { return PadZero(std::to_string(n), 2); }
 
+// The report is written under a name beside it and then takes the old report's place, so a
+// failed write never leaves half a report.
+bool WriteReport(const std::string& name, const std::string& text) {
+  const std::string real = plat::ResolvePath(name);
+  const std::string temporary = real + ".$$$";
+  if (plat::WriteFileBytes(temporary, text) && plat::RenameFile(temporary, real)) return true;
+  plat::DeleteFile(temporary);
+  return false;
+}
+
 void ClearConsoleInWindowColours() {
   const int32_t attr = ColorAttr(Colors.WindowFg, Colors.WindowBg);
   con::SetColor(attr);
@@ -435,7 +445,7 @@ void StatPrint(std::string& setName, std::string& reportName, int32_t standings,
   }
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
-  if (!ReplaceFileBytes(name, text)) {
+  if (!WriteReport(name, text)) {
     ErrorBox("The report " + name + "|could not be written.");
     return;
   }

@@ -162,6 +162,34 @@ TEST_P(RealTerminal, CommandLineGameShowsTheGameScreen) {
   EXPECT_NE(screen.find("Oliva"), std::string::npos) << screen;
 }
 
+TEST_P(RealTerminal, StatisticsReportFromTheMainMenu) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  auto [cols, rows] = GetParam();
+  HomeCopy home("report" + std::to_string(cols));
+  ASSERT_EQ(testsupport::RunProgramIn(home.dir, {"/V:HARBOR", "/H:REDFIELD", "/N:2", "/X:Y", "/ST:PAIR"}).status, 0);
+  TmuxSession tmux("report" + std::to_string(cols), home.dir, cols, rows, "");
+  ASSERT_NE(WaitFor(tmux.name, "S I M U L A T O R", 20).find("S I M U L A T O R"), std::string::npos);
+  Tmux("send-keys -t " + tmux.name + " Enter");
+  ASSERT_NE(WaitFor(tmux.name, "Statistics Reports", 10).find("Statistics Reports"), std::string::npos);
+  // The menu discards keys typed before it is drawn: a moment for it, then one key at a time.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  for (const char* key : {"Down", "Down", "Down", "Down", "Enter"}) {
+    Tmux("send-keys -t " + tmux.name + " " + key);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  std::string screen = WaitFor(tmux.name, "PAIR.STS", 10);
+  ASSERT_NE(screen.find("Statistics Files"), std::string::npos) << screen;
+  Tmux("send-keys -t " + tmux.name + " Enter");
+  screen = WaitFor(tmux.name, "Statistics Report Options", 10);
+  ASSERT_NE(screen.find("Statistics Report Options"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("League Leaders            [Y,n]"), std::string::npos) << screen;
+  // Accepted as it opens: the report is written and shown in the viewer.
+  Tmux("send-keys -t " + tmux.name + " Escape");
+  screen = WaitFor(tmux.name, "Corvantis Statistics", 15);
+  EXPECT_NE(screen.find("Corvantis Statistics"), std::string::npos) << screen;
+  EXPECT_TRUE(fs::exists(home.dir / "PAIR.PRN"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, RealTerminal,
                          ::testing::Values(std::make_pair(102, 44), std::make_pair(80, 25)),
                          [](const auto& info) {

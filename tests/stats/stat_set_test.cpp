@@ -273,7 +273,8 @@ TEST_F(StatSetTest, TheEndRecordIsZeroAfterItsKeyAndSetsWithABlankThereStillLoad
   // still sorts before that record, and the next save writes the zero.
   std::string blank = BattingFile(2, 3);
   blank[3 * BatStatRecLen + 29] = ' ';
-  Write(dir, "TEST.STB", blank);
+  Write(dir, "BLANK.STB", blank);
+  Cfg.StatSetName = "BLANK";
   ASSERT_TRUE(LoadStats());
   ASSERT_EQ(StatCount(StatSet.BatStats), 3);
   int32_t found = 0, at = 0;
@@ -281,7 +282,7 @@ TEST_F(StatSetTest, TheEndRecordIsZeroAfterItsKeyAndSetsWithABlankThereStillLoad
   EXPECT_EQ(found, 0);
   EXPECT_EQ(at, 3);
   SaveStats();
-  EXPECT_EQ(dir.Read("TEST.STB")[3 * BatStatRecLen + 29], '\0');
+  EXPECT_EQ(dir.Read("BLANK.STB")[3 * BatStatRecLen + 29], '\0');
 }
 
 TEST_F(StatSetTest, SaveWritesOnlyTablesLoadedForTheSetAndNeverShortensAFile) {

@@ -249,12 +249,8 @@ ShownGame PlayShownGame(const std::string& folder, const std::string& visitor, c
   int64_t plateAppearances = 0;
   CostMeter meter(counter);
   for (int32_t g = 0; g < games; ++g) {
-    if (g > 0) {
-      // The next game with the same teams: starting lineups back, fresh per-game tallies.
-      RESTFRSNAP();
-      ClearGameStats();
-      PreGame();
-    }
+    // The next game with the same teams: starting lineups back, fresh per-game tallies.
+    if (g > 0) PreGame();
     Sched.RepeatCount = 1;
     Sched.RepeatGame = 0;
     PlayOneGame();

@@ -47,7 +47,8 @@ void Drain() {
   auto& b = Backend();
   if (b.source == Source::Script || b.inputEnded) b.decoder.Finish();
   KeyEvent ev;
-  while (b.decoder.Next(ev, DecoderClock())) b.queue.push_back(ev);
+  // The clock is read only while bytes wait in the decoder: a game's every pass looks for a key.
+  while (b.decoder.HasPendingBytes() && b.decoder.Next(ev, DecoderClock())) b.queue.push_back(ev);
 }
 
 bool NoInputLeft() {
@@ -90,7 +91,10 @@ bool TakeEvent(KeyEvent& ev) {
 bool GetEvent(KeyEvent& ev, int timeoutMs) {
   auto& b = Backend();
   if (b.mode == Mode::Terminal) Flush();
-  uint64_t start = detail::RealMs();
+  // Only a timed wait on the real clock needs its start; a look (0) or a headless run does not,
+  // and a silent game looks for a key on every pass.
+  const bool realWait = timeoutMs > 0 && b.mode != Mode::Headless;
+  const uint64_t start = realWait ? detail::RealMs() : 0;
   for (;;) {
     if (b.mode == Mode::Terminal) detail::TerminalCheckResize();
     Drain();
@@ -110,18 +114,17 @@ bool GetEvent(KeyEvent& ev, int timeoutMs) {
     int wait;
     if (timeoutMs < 0) {
       wait = -1;
-    } else if (b.mode == Mode::Headless) {
-      wait = 0;  // a timed wait of a headless run takes no real time
+    } else if (!realWait) {
+      wait = 0;  // a look, or a timed wait of a headless run, takes no real time
     } else {
       uint64_t spent = detail::RealMs() - start;
       wait = spent >= static_cast<uint64_t>(timeoutMs) ? 0 : static_cast<int>(timeoutMs - spent);
     }
-    int esc = b.decoder.MsUntilTimeout(detail::RealMs());
+    int esc = b.decoder.HasPendingBytes() ? b.decoder.MsUntilTimeout(detail::RealMs()) : -1;
     if (esc >= 0 && (wait < 0 || esc < wait)) wait = esc;
     if (ReadDescriptor(wait)) continue;
     bool timeUp = timeoutMs >= 0 &&
-                  (b.mode == Mode::Headless ||
-                   detail::RealMs() - start >= static_cast<uint64_t>(timeoutMs));
+                  (!realWait || detail::RealMs() - start >= static_cast<uint64_t>(timeoutMs));
     if (timeUp) {
       Drain();
       if (TakeEvent(ev)) return true;

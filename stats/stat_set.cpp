@@ -43,7 +43,7 @@ bool CutShort(const std::string& name, int32_t recordLength) {
   if (!plat::ReadFileBytes(name, bytes) || bytes.size() < static_cast<size_t>(recordLength)) return false;
   StatHeaderRec header;
   if (!DecodeStatHeader(bytes, 0, recordLength, header)) return false;
-  return header.Count >= 1 && static_cast<int64_t>(header.Count + 1) * recordLength > static_cast<int64_t>(bytes.size());
+  return header.Count >= 1 && (static_cast<int64_t>(header.Count) + 1) * recordLength > static_cast<int64_t>(bytes.size());
 }
 
 void GiveUpSet() {

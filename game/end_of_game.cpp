@@ -171,7 +171,9 @@ void LineScoreFile() {
     ErrorBox("Line score file: " + path + " could not be written.");
 }
 
-void StandingsStep() {
+// The finished game in the standings. It comes before the statistics, so that the game's commit
+// of the set carries the standings with the game in them.
+void TallyStandings() {
   int32_t visitorRow = 0, homeRow = 0;
   SearchSta(Teams.League[1], Teams.Division[1], Teams.TeamName[1], visitorRow);
   SearchSta(Teams.League[2], Teams.Division[2], Teams.TeamName[2], homeRow);
@@ -184,6 +186,9 @@ void StandingsStep() {
   credit(homeRow, homeWon);
   credit(visitorRow, !homeWon);
   if (Tally.Runs[1] == 0 || Tally.Runs[2] == 0) Dbg.DbgShutouts += 1;
+}
+
+void StandingsStep() {
   // Without the game screen the standings stay up while the run goes on: every
   // RefreshStandings-th game outside a schedule (not after the last one), and in a schedule
   // after every game while the user manages teams of it, otherwise when the date changes.
@@ -209,6 +214,7 @@ bool EndOfGame() {
   PitchersOfRecordStep();
   Highlights();
   PauseDecision();
+  TallyStandings();
   if (IsSetText(Cfg.StatSetName)) {
     PostGameStats();
     // A game a person watched or managed, or one the run stops or pauses after, is saved at

@@ -18,6 +18,7 @@
 #include "shell/outside_programs.h"
 #include "shell/quit.h"
 #include "shell/report_choice.h"
+#include "shell/schedule.h"
 #include "shell/series.h"
 #include "shell/startup.h"
 #include "shell/file_viewer.h"
@@ -153,6 +154,7 @@ ShellStep MenuLoop() {
   // 1-2. No file left open (a statistics set is let go: another run may record into it now),
   // and a clean screen; with the picture window, the title photograph behind the menu (already
   // there right after the title screen).
+  StopScheduleRun();
   ReleaseStatSet();
   CloseSeriesFile();
   if (!Geo.GfxOn) {
@@ -201,6 +203,7 @@ ShellStep MenuLoop() {
   }
   if (mode == "E") return SeriesChoice();
   if (mode == "A") return StatReportChoice();
+  if (mode == "S") return ScheduleChoice();
   NotAvailable(ModeName(mode));
   return ShellStep::MenuLoop;
 }

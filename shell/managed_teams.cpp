@@ -7,12 +7,12 @@
 
 namespace {
 std::string ListName(const std::string& fileName) {
-  return shelltext::RTrim(shelltext::Upper(shelltext::CutAtDot(fileName)));
+  return shelltext::RTrim(shelltext::CutAtDot(fileName));
 }
 int32_t FindManaged(const std::string& name) {
   if (name.empty()) return 0;
   for (int32_t k = 1; k <= Cfg.ManagedCount && k <= MaxManagedTeams; ++k)
-    if (Cfg.ManagedList[static_cast<size_t>(k)] == name) return k;
+    if (shelltext::RTrim(Cfg.ManagedList[static_cast<size_t>(k)]) == name) return k;
   return 0;
 }
 }  // namespace
@@ -23,10 +23,10 @@ int32_t IsManagedTeam(const std::string& fileName) {
 
 void AddManaged(const std::string& fileName) {
   const std::string name = ListName(fileName);
-  if (name.empty() || FindManaged(name) != 0 || Cfg.ManagedCount >= MaxManagedTeams) return;
+  if (name.empty() || Cfg.ManagedCount >= MaxManagedTeams) return;
   Cfg.ManagedList.resize(MaxManagedTeams + 1);
   ++Cfg.ManagedCount;
-  Cfg.ManagedList[static_cast<size_t>(Cfg.ManagedCount)] = name;
+  Cfg.ManagedList[static_cast<size_t>(Cfg.ManagedCount)] = shelltext::PadTo(name, 8);
 }
 
 void DelManaged(const std::string& fileName) {

@@ -26,6 +26,7 @@
 #include "shell/main_menu.h"
 #include "shell/program_state.h"
 #include "shell/quit.h"
+#include "shell/schedule.h"
 #include "shell/series.h"
 #include "shell/shell_services.h"
 #include "shell/startup.h"
@@ -104,8 +105,17 @@ ShellStep RecordThenPickTeams() {
   return PickTeams();
 }
 
+// After a slot's games in a schedule run, the next slot that names a game; at the schedule's
+// end the run is over.
+AfterGame NextScheduleSlot(AfterGame next) {
+  if (next != AfterGame::NextGameSetup || Sched.ScheduleMode == FalseVal || Sched.RepeatGame != 0) return next;
+  if (NextScheduleGame()) return next;
+  if (IsSetText(Cfg.StatSetName)) SaveStats();
+  return EndOfRun();
+}
+
 ShellStep Play() {
-  ShellStep next = AfterPlay(NextSeriesLine(PlayGame()));
+  ShellStep next = AfterPlay(NextScheduleSlot(NextSeriesLine(PlayGame())));
   // An unattended run ends the program once its games are played.
   if (Cfg.Unattended == "Y" && next != ShellStep::GameSetupKnown && next != ShellStep::PlayGame)
     next = ShellStep::Exit;

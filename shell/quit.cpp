@@ -9,6 +9,7 @@
 #include "common/truth.h"
 #include "platform/console.h"
 #include "shell/program_entry.h"
+#include "shell/schedule.h"
 #include "stats/stat_set.h"
 #include "toolkit/screen.h"
 #include "toolkit/viewer.h"
@@ -58,6 +59,8 @@ void QuitGame() {
 }
 
 void ResetSession() {
+  // A schedule run that stops here keeps its restart point and its place in the header's list.
+  StopScheduleRun();
   // 1. The game log and the schedule or series file are closed by their owners' reset.
   // 2.
   Sched.LastSchDate = "qwertyui";
@@ -102,6 +105,7 @@ void CloseAllAndRestore() {
 }
 
 void ExitProgram() {
+  StopScheduleRun();
   CloseAllAndRestore();
   // A run whose statistics could not be recorded does not end as a success.
   throw ShellJump{ShellStep::Exit, StatSet.RecordingStopped ? 1 : 0};

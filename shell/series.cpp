@@ -34,35 +34,6 @@ namespace {
 
 bool IsBlankLine(const std::string& line) { return line.find_first_not_of(' ') == std::string::npos; }
 
-// The leading number of the text (blanks before it skipped, a decimal part allowed), 0 when
-// it starts with no number. Very long digit runs saturate instead of overflowing.
-double LeadingNumber(const std::string& text) {
-  size_t i = text.find_first_not_of(' ');
-  if (i == std::string::npos) return 0.0;
-  bool negative = false;
-  if (text[i] == '-' || text[i] == '+') {
-    negative = text[i] == '-';
-    ++i;
-  }
-  double value = 0.0, scale = 0.0;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '.' && scale == 0.0) {
-      scale = 1.0;
-    } else if (c >= '0' && c <= '9') {
-      if (scale == 0.0) {
-        if (value < 1e12) value = value * 10.0 + (c - '0');
-      } else {
-        scale /= 10.0;
-        value += (c - '0') * scale;
-      }
-    } else {
-      break;
-    }
-  }
-  return negative ? -value : value;
-}
-
 // Splits the line into option words and applies them on top of the settings in force.
 void ApplyLine(const std::string& line) {
   int32_t count = 0;
@@ -90,7 +61,7 @@ int32_t CountSerGames() {
       count += 1;
     } else {
       // A negative number of games plays none and takes none off the others.
-      count += std::max(RoundHalfEven(LeadingNumber(line.substr(at + 3))), 0);
+      count += std::max(RoundHalfEven(shelltext::LeadingNumber(line.substr(at + 3))), 0);
     }
   }
   // A series that adds up past the 32-bit range (or below 0) is held at its limits.
@@ -141,18 +112,19 @@ void CloseSeriesFile() {
 
 namespace {
 
-constexpr int32_t MaxSeriesFiles = 150;  // entries of the series file list
+constexpr int32_t MaxRunFiles = 150;  // entries of a run's file list
 
-// The series files of the data folder in a window of their own; the chosen name, or empty
-// when the list was left without a choice.
-std::string PickSeriesFile() {
+}  // namespace
+
+std::string PickRunFile(const std::string& mask, const std::string& title, const std::string& footer,
+                        const std::string& managerKeys) {
   const int32_t r = Geo.OriginRow, c = Geo.OriginCol;
   std::vector<std::string> files(1);
-  for (const std::string& name : plat::ListFiles(Cfg.DataPath, "*.SER")) {
-    if (static_cast<int32_t>(files.size()) > MaxSeriesFiles) break;
+  for (const std::string& name : plat::ListFiles(Cfg.DataPath, mask)) {
+    if (static_cast<int32_t>(files.size()) > MaxRunFiles) break;
     files.push_back(shelltext::Upper(name));
   }
-  DispWindow(r + 2, c + 2, r + 10, c + 46, Colors.AttrWindow, "Series Files", "[V]iew [E]dit [N]ew  ESC:Menu", 0, 1, 0);
+  DispWindow(r + 2, c + 2, r + 10, c + 46, Colors.AttrWindow, title, footer, 0, 1, 0);
   int32_t key = 0;
   for (;;) {
     int32_t index = 0, mouse = FalseVal;
@@ -160,8 +132,8 @@ std::string PickSeriesFile() {
     PickFrList(files, static_cast<int32_t>(files.size()) - 1, 7, 3, 12, r + 2, c + 2, r + 10, c + 46, Colors.AttrDim,
                Colors.AttrInput, index, key, "", mouse, keyText);
     const int32_t ended = key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
-    // Viewing, editing and making series files belong to the file manager; the list goes on.
-    if (ended == 'V' || ended == 'E' || ended == 'N') {
+    // Viewing, editing and making files belong to the file manager; the list goes on.
+    if (ended > 0 && ended < 128 && managerKeys.find(static_cast<char>(ended)) != std::string::npos) {
       key = PickResume;
       continue;
     }
@@ -170,12 +142,10 @@ std::string PickSeriesFile() {
   }
 }
 
-}  // namespace
-
 ShellStep SeriesChoice() {
   CloseSeriesFile();
   for (;;) {
-    const std::string chosen = PickSeriesFile();
+    const std::string chosen = PickRunFile("*.SER", "Series Files", "[V]iew [E]dit [N]ew  ESC:Menu", "VEN");
     if (chosen.empty()) return ShellStep::MenuLoop;
     int32_t count = 0;
     FormField f;

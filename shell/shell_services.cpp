@@ -8,6 +8,7 @@
 #include "shell/managed_teams.h"
 #include "shell/options_form.h"
 #include "shell/quit.h"
+#include "shell/schedule.h"
 #include "shell/two_team_form.h"
 
 namespace {
@@ -44,4 +45,7 @@ ShellServices services;
 
 }  // namespace
 
-void InstallShellServices() { InstallShellHost(&services); }
+void InstallShellServices() {
+  InstallShellHost(&services);
+  InstallScheduleRestart();
+}

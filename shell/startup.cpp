@@ -20,6 +20,7 @@
 #include "shell/config_file.h"
 #include "shell/option_strings.h"
 #include "shell/quit.h"
+#include "shell/schedule.h"
 #include "shell/series.h"
 #include "shell/text_util.h"
 #include "shell/title_screen.h"
@@ -36,13 +37,6 @@ namespace {
 std::string EnvValue(const char* name) {
   const char* v = std::getenv(name);
   return v ? shelltext::Trim(v) : std::string();
-}
-
-// A run named on the command line whose replay is not built yet: say so and end.
-[[noreturn]] void RunNotAvailable(const std::string& what) {
-  ErrorBox(what + " replay is not available yet.");
-  CloseAllAndRestore();
-  throw ShellJump{ShellStep::Exit, 1};
 }
 
 [[noreturn]] void StopWithAlert(const std::string& text) {
@@ -202,7 +196,16 @@ ShellStep StartUp() {
   if (Sched.ScheduleMode) {
     if (!plat::FileExists(plat::ResolvePath(Cfg.DataPath + Sched.SchName)))
       StopWithAlert("The schedule file was not found.");
-    RunNotAvailable("Schedule");
+    // The run's statistics set is held first, so its last commit decides the restart point.
+    if (!StartScheduleFromCommandLine()) {
+      CloseAllAndRestore();
+      throw ShellJump{ShellStep::Exit, 1};
+    }
+    SetNormLeague();
+    if (!Cfg.DelayGiven) Cfg.MModeDelay = 0;
+    if (Cfg.MModeDelay == 0 && Cfg.PauseGame == "N" && Cfg.PauseDate == "N") Disp.DisplayOn = false;
+    Disp.DelayLevel = Cfg.MModeDelay;
+    return ShellStep::GameSetupKnown;
   }
   if (Sched.SeriesMode) {
     if (!plat::FileExists(plat::ResolvePath(Cfg.DataPath + Sched.SerName)))

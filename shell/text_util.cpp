@@ -43,4 +43,33 @@ std::string PadTo(const std::string& s, size_t n) {
   return out;
 }
 
+// The leading number of the text (blanks before it skipped, a decimal part allowed), 0 when
+// it starts with no number. Very long digit runs saturate instead of overflowing.
+double LeadingNumber(const std::string& text) {
+  size_t i = text.find_first_not_of(' ');
+  if (i == std::string::npos) return 0.0;
+  bool negative = false;
+  if (text[i] == '-' || text[i] == '+') {
+    negative = text[i] == '-';
+    ++i;
+  }
+  double value = 0.0, scale = 0.0;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '.' && scale == 0.0) {
+      scale = 1.0;
+    } else if (c >= '0' && c <= '9') {
+      if (scale == 0.0) {
+        if (value < 1e12) value = value * 10.0 + (c - '0');
+      } else {
+        scale /= 10.0;
+        value += (c - '0') * scale;
+      }
+    } else {
+      break;
+    }
+  }
+  return negative ? -value : value;
+}
+
 }  // namespace shelltext

@@ -18,4 +18,8 @@ std::string CutAtDot(const std::string& s);
 // Cut or blank-padded to exactly n characters.
 std::string PadTo(const std::string& s, size_t n);
 
+// The leading number of the text (blanks before it skipped, a sign and a decimal part allowed),
+// 0 when it starts with no number. Very long digit runs saturate instead of overflowing.
+double LeadingNumber(const std::string& text);
+
 }  // namespace shelltext

@@ -11,6 +11,7 @@
 
 #include "common/game_state.h"
 #include "common/season_records.h"
+#include "common/schedule_dates.h"
 #include "common/settings.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int32_t DaysInMonthBefore[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 constexpr int32_t MostRestCountedDown = 5;  // days a pitcher's need falls by in one game at most
 constexpr float RelieverRestOffset = 1.6f;
 
@@ -43,18 +43,6 @@ std::string TrimRight(const std::string& text) {
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
-}
-
-// Day of the year of a schedule date "MM/DD/YY"; 0 for a date that does not read.
-int32_t ScheduleDay(const std::string& date) {
-  if (date.size() < 8 || date[2] != '/' || date[5] != '/') return 0;
-  for (size_t i : {0u, 1u, 3u, 4u, 6u, 7u})
-    if (!std::isdigit(static_cast<unsigned char>(date[i]))) return 0;
-  const int32_t month = (date[0] - '0') * 10 + (date[1] - '0');
-  const int32_t day = (date[3] - '0') * 10 + (date[4] - '0');
-  const int32_t year = (date[6] - '0') * 10 + (date[7] - '0');
-  if (month < 1 || month > 12 || day < 1 || day > 31) return 0;
-  return DaysInMonthBefore[month] + day + (month > 2 && year % 4 == 0 ? 1 : 0);
 }
 
 // The batting side stored for a player: a pitcher loaded as "r" or "l" bats the other way.
@@ -201,7 +189,7 @@ void PitchingPass(int32_t team) {
     }
     rec.RestNeed = std::max(rec.RestNeed, need);
     if (rec.Consecutive == 3) rec.RestNeed += 1;
-    if (ScheduleRun()) rec.LastDay = ScheduleDay(Sched.SchDate);
+    if (ScheduleRun()) rec.LastDay = DayOfYear(Sched.SchDate);
     if (used == 1) {
       rec.CG += 1;
       if (Tally.PitR[s][team] == 0) rec.ShO += 1;
@@ -219,7 +207,7 @@ void PitchingPass(int32_t team) {
     rec.Consecutive = 0;
     if (rec.RestNeed <= 0) continue;
     if (ScheduleRun()) {
-      const int32_t today = ScheduleDay(Sched.SchDate);
+      const int32_t today = DayOfYear(Sched.SchDate);
       const int32_t days = std::clamp(today - rec.LastDay, 0, MostRestCountedDown);
       rec.RestNeed = std::max(rec.RestNeed - days, 0);
       rec.LastDay = today;
@@ -385,7 +373,7 @@ int32_t RestStillNeeded(const PitStatRec& rec) {
   int32_t rest = rec.RestNeed;
   // The day after his game he still needs it all.
   if (ScheduleRun()) {
-    const int32_t today = ScheduleDay(Sched.SchDate);
+    const int32_t today = DayOfYear(Sched.SchDate);
     if (rec.LastDay < today) rest = rest - (today - rec.LastDay) + 1;
     rest = std::clamp(rest, 0, 4);
   }

@@ -2,7 +2,8 @@
 """Makes the bundled sample league of the home folder data/: twelve invented teams of one
 season in two leagues ("A" with the designated hitter, "N" without), their team files, the
 configuration file with league-average lines that are the aggregates of the teams' own
-pitching lines, and a short series file.
+pitching lines, a short series file and a whole season's schedule (SAMPLE.SCH: 162 games a
+team, 81 at home, three-game series, off days, an all-star break and a few doubleheaders).
 
 Run from anywhere: tools/make_league.py writes into data/. The seed is fixed, so the files
 come out the same every time; they are committed, this script only remakes them.
@@ -452,6 +453,131 @@ def match_pitching(teams):
     return staff
 
 
+
+SCHEDULE_SEED = 1987
+RECORD_LENGTH = 210   # seven game slots a date
+SLOTS = 7
+
+
+def round_robin(teams):
+    """The circle method: len(teams) - 1 rounds in which every team plays once."""
+    ring = list(teams)
+    rounds = []
+    for _ in range(len(ring) - 1):
+        half = len(ring) // 2
+        rounds.append([(ring[i], ring[-1 - i]) for i in range(half)])
+        ring = [ring[0]] + [ring[-1]] + ring[1:-1]
+    return rounds
+
+
+def schedule_rounds(teams, count, rng):
+    """count rounds of three-game series; the home side of each series is the team with fewer
+    home series so far (ties to the one that was away when the two last met)."""
+    base = round_robin(teams)
+    home_series = {t: 0 for t in teams}
+    last_home = {}
+    rounds = []
+    while len(rounds) < count:
+        for pairs in base:
+            if len(rounds) == count:
+                break
+            games = []
+            for a, b in pairs:
+                if home_series[a] != home_series[b]:
+                    home = a if home_series[a] < home_series[b] else b
+                else:
+                    home = b if last_home.get(frozenset((a, b))) == a else a
+                away = b if home == a else a
+                home_series[home] += 1
+                last_home[frozenset((a, b))] = home
+                games.append((away, home))
+            rng.shuffle(games)
+            rounds.append(games)
+    # Even out what the greedy choice left: a team with a home series too many gives one to an
+    # opponent with one too few.
+    target = count // 2
+    for _ in range(1000):
+        over = [t for t in teams if home_series[t] > target]
+        if not over:
+            break
+        t = over[0]
+        flipped = False
+        for want in (lambda o: home_series[o] < target, lambda o: home_series[o] == target):
+            for games in rounds:
+                for i, (away, home) in enumerate(games):
+                    if home == t and want(away):
+                        games[i] = (home, away)
+                        home_series[t] -= 1
+                        home_series[away] += 1
+                        flipped = True
+                        break
+                if flipped:
+                    break
+            if flipped:
+                break
+    return rounds, home_series
+
+
+def date_text(day):
+    """Day 0 is April 6 of the season's year; "MM/DD/YY"."""
+    months = [31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31]
+    n = day + 31 + 28 + 31 + 5  # days before April 6
+    month = 0
+    while n >= months[month]:
+        n -= months[month]
+        month += 1
+    return "%02d/%02d/%s" % (month + 1, n + 1, YEAR[2:])
+
+
+def slot(visitor, home, options=""):
+    return visitor.ljust(8)[:8] + home.ljust(8)[:8] + options.ljust(12)[:12]
+
+
+def make_schedule():
+    rng = random.Random(SCHEDULE_SEED)
+    teams = [spec[0] for specs in LEAGUES.values() for spec in specs]
+    rounds, home_series = schedule_rounds(teams, 54, rng)
+    if sorted(set(home_series.values())) != [27]:
+        raise SystemExit("schedule: home series not balanced: %r" % home_series)
+    doubleheader_rounds = {5, 14, 23, 33, 41, 50}
+    days = {}  # day number -> list of slots
+    day = 0
+    for r, games in enumerate(rounds):
+        for k in range(3):
+            for g, (away, home) in enumerate(games):
+                if r in doubleheader_rounds and g == 0:
+                    # The series' last two games on its second day; the two rest on the third.
+                    if k == 1:
+                        days.setdefault(day + k, []).append(slot(away, home, "/N:2"))
+                    elif k == 0:
+                        days.setdefault(day + k, []).append(slot(away, home))
+                else:
+                    days.setdefault(day + k, []).append(slot(away, home))
+        day += 3
+        if r == 29:
+            day += 3  # the all-star break
+        elif r % 4 == 3:
+            day += 1  # an off day for every team
+    header = "D " + "\0" * 8
+    header = header.ljust(RECORD_LENGTH)
+    out = [header]
+    games = {t: 0 for t in teams}
+    home_games = {t: 0 for t in teams}
+    for d in sorted(days):
+        slots = days[d]
+        assert len(slots) <= SLOTS
+        out.append(("  " + date_text(d) + "".join(slots)).ljust(RECORD_LENGTH))
+        for s in slots:
+            n = 2 if "/N:2" in s else 1
+            games[s[:8].strip()] += n
+            games[s[8:16].strip()] += n
+            home_games[s[8:16].strip()] += n
+    if set(games.values()) != {162} or set(home_games.values()) != {81}:
+        raise SystemExit("schedule: games %r home %r" % (games, home_games))
+    with open(os.path.join(OUT, "SAMPLE.SCH"), "wb") as f:
+        f.write("".join(out).encode("latin-1"))
+
+
 def main():
     rng = random.Random(SEED)
     league_lines = []
@@ -482,6 +608,7 @@ def main():
     ]
     with open(os.path.join(OUT, "SAMPLE.SER"), "w", newline="\n") as f:
         f.write("\n".join(series) + "\n")
+    make_schedule()
 
 
 if __name__ == "__main__":

@@ -90,11 +90,10 @@ TEST(MainMenu, LoopQuitsAndUnbuiltModesSaySo) {
   StatSet.LoadedName = "SEASON";
   StatSet.BatStats.resize(40);
   StatCount(StatSet.BatStats) = 39;
-  PushKey(KeyDown);
-  PushKey(KeyDown);
-  PushKey(KeyEnter);  // Schedule Mode
+  for (int k = 0; k < 4; ++k) PushKey(KeyDown);
+  PushKey(KeyEnter);  // Statistics Reports
   EXPECT_EQ(MenuLoop(), ShellStep::MenuLoop);
-  EXPECT_EQ(Cfg.ModeLetter, "S");
+  EXPECT_EQ(Cfg.ModeLetter, "A");
   EXPECT_EQ(Cfg.DataPath, "TEAMS\\");
   EXPECT_EQ(Sit.AutoManager[1], FalseVal);
   EXPECT_EQ(StatSet.BatStats.size(), 2u);  // entries 0 and 1 only

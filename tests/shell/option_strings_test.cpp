@@ -274,7 +274,8 @@ TEST(OptionStrings, ManagedTeamList) {
   Apply("/V:BAYSIDE /VM:-");
   EXPECT_EQ(Cfg.ManagedCount, 1);
   EXPECT_EQ(IsManagedTeam("BAYSIDE"), FalseVal);
-  EXPECT_EQ(IsManagedTeam("cedar"), TrueVal);
+  EXPECT_EQ(IsManagedTeam("CEDAR"), TrueVal);  // option words are upper-cased
+  EXPECT_EQ(IsManagedTeam("cedar"), FalseVal);  // and the list compares exactly
   Apply("/V:CEDAR /VM:x");  // any other value does nothing
   EXPECT_EQ(Cfg.ManagedCount, 1);
 }

@@ -1,0 +1,281 @@
+// Schedule files and their replay in this process: the record layout and lengths, the game
+// count under a filter, the reading of slots, the first game of a run, the header's list of
+// statistics sets, the managed-team list, and the messages for damaged files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/settings.h"
+#include "common/truth.h"
+#include "platform/files.h"
+#include "shell/managed_teams.h"
+#include "shell/option_strings.h"
+#include "shell/schedule.h"
+#include "shell/schedule_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A slot written byte by byte: visitor (8), home (8), options (12).
+std::string Slot(const std::string& visitor, const std::string& home, const std::string& options = "") {
+  auto pad = [](std::string s, size_t n) {
+    s.resize(n, ' ');
+    return s;
+  };
+  return pad(visitor, 8) + pad(home, 8) + pad(options, 12);
+}
+
+// A date record of the given length: status, blank, date, slots, blanks to the end.
+std::string Record(const std::string& date, const std::vector<std::string>& slots, size_t length = 210,
+                   char status = ' ') {
+  std::string rec = std::string(1, status) + " " + date;
+  for (const std::string& s : slots) rec += s;
+  rec.resize(length, ' ');
+  return rec;
+}
+
+std::string Header(size_t length = 210, const std::vector<std::string>& names = {}) {
+  std::string h = "D " + std::string(8, '\0') + std::string(8, ' ');
+  for (std::string n : names) {
+    n.resize(16, ' ');
+    h += n;
+  }
+  h.resize(length, ' ');
+  return h;
+}
+
+class ScheduleFiles : public ::testing::Test {
+ protected:
+  fs::path dir;
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("corvantis_schedule_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    Cfg.DataPath = dir.string() + "/";
+    Cfg.StatSetName.clear();
+    Cfg.ProtectSch = FalseVal;
+    Cfg.ManagedCount = 0;
+    Sched = SchedulePos{};
+    int32_t count = 0;
+    ParseOptions("", count);
+    SimSwitches(count);
+  }
+  void TearDown() override {
+    CloseScheduleFile();
+    Sched = SchedulePos{};
+    Cfg.ManagedCount = 0;
+    fs::remove_all(dir);
+  }
+  void Write(const std::string& name, const std::string& bytes) {
+    std::ofstream(dir / name, std::ios::binary) << bytes;
+    Sched.SchName = name;
+  }
+  // The season most cases use: two dates, a deleted date, a 3-game slot, a 0-game slot.
+  void Season() {
+    Write("SEASON.SCH",
+          Header() +
+              Record("04/05/27", {Slot("27HARBOR", "27REDFLD"), Slot("1927BAYS", "27NORTH", "/N:3"),
+                                  Slot("        ", "27CEDAR")}) +
+              Record("04/06/27", {Slot("27REDFLD", "27HARBOR"), Slot("27CEDAR", "27NORTH", "/N:0")}) +
+              Record("04/07/27", {Slot("27HARBOR", "27NORTH")}, 210, 'D') +
+              Record("04/08/27", {Slot("", ""), Slot("27NORTH", "27HARBOR")}));
+  }
+};
+
+TEST(ScheduleLayout, RecordLengthFollowsTheFileSize) {
+  struct Case {
+    int64_t size;
+    int32_t replay, editor;
+  };
+  const Case cases[] = {{0, 430, 430},      {210, 210, 210},  {420, 210, 210}, {430, 430, 430},
+                        {9030, 430, 430},  // a multiple of both is read as 430-byte records
+                        {211, 0, 210},      {1000, 0, 210}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReplayRecordLength(c.size), c.replay) << c.size;
+    EXPECT_EQ(EditorRecordLength(c.size), c.editor) << c.size;
+  }
+  EXPECT_EQ(SlotsForLength(210), 7);
+  EXPECT_EQ(SlotsForLength(430), 15);
+}
+
+TEST(ScheduleLayout, RecordsAndHeaderKeepTheirBytes) {
+  const std::string bytes = Record("05/01/27", {Slot("27HARBOR", "27REDFLD", "/N:2 /VM:+"), Slot("A", "B")}, 430);
+  const ScheduleRec rec = ParseScheduleRec(bytes, 15);
+  EXPECT_FALSE(rec.Deleted);
+  EXPECT_EQ(rec.Date, "05/01/27");
+  ASSERT_EQ(rec.Slots.size(), 15u);
+  EXPECT_EQ(rec.Slots[0].Options, "/N:2 /VM:+  ");
+  EXPECT_EQ(rec.Slots[1].Home, "B       ");
+  EXPECT_FALSE(SlotNamesTeams(rec.Slots[2]));
+  EXPECT_EQ(FormatScheduleRec(rec, 430), bytes);
+  // The header: "D", eight 0 bytes for the date, ten names of 16 at offset 18.
+  std::string header = NewScheduleHeader(210);
+  EXPECT_EQ(header, Header());
+  SetHeaderStatNames(header, {"FIRST", "A-NAME-LONGER-THAN-16"});
+  EXPECT_EQ(header.substr(18, 32), "FIRST           A-NAME-LONGER-TH");
+  EXPECT_EQ(HeaderStatNames(header), (std::vector<std::string>{"FIRST", "A-NAME-LONGER-TH"}));
+  // All ten filled: the list ends at offset 177, bytes 178 on are no part of it.
+  std::string full = Header(210, std::vector<std::string>(11, "SET"));
+  EXPECT_EQ(HeaderStatNames(full).size(), 10u);
+}
+
+TEST_F(ScheduleFiles, CountFollowsTheFilter) {
+  Season();
+  struct Case {
+    const char *league, *team, *from, *to;
+    int32_t games;
+  };
+  // 04/05: 1 + 3 (the blank visitor plays none); 04/06: 1 + 0; 04/07 deleted; 04/08: 1.
+  const Case cases[] = {
+      {"", "", "", "", 6},
+      {"H", "", "", "", 3},           // 27HARBOR's letter is its third character
+      {"B", "", "", "", 3},           // 1927BAYS: four-digit year, letter in the fifth
+      {"", "27NORTH", "", "", 4},     // the 3-game slot and 04/08; the 0-game slot adds none
+      {"", "27harbor", "", "", 0},    // the team filter comes upper-cased from its form
+      {"", "", "04/06/27", "04/08/27", 2},
+      {"", "", "04/05/27", "04/05/27", 4},
+      {"", "", "04/07/27", "04/07/27", 0},  // only a deleted record on that day
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CountSchGames(c.league, c.team, c.from, c.to, SlotWidth, SlotVisCol, SlotHomeCol, SlotOptCol), c.games)
+        << c.league << "|" << c.team << "|" << c.from;
+  EXPECT_EQ(Sched.SlotsPerRecord, 7);
+}
+
+TEST_F(ScheduleFiles, RunWalksTheSlotsInFileOrder) {
+  Season();
+  ASSERT_TRUE(SimRestart());
+  struct Step {
+    const char *date, *visitor, *home;
+    int32_t slot, games, lastOfRecord;
+  };
+  // The 0-game slot and the deleted date are passed over.
+  const Step steps[] = {{"04/05/27", "27HARBOR", "27REDFLD", 1, 1, FalseVal},
+                        {"04/05/27", "1927BAYS", "27NORTH", 2, 3, TrueVal},
+                        {"04/06/27", "27REDFLD", "27HARBOR", 1, 1, FalseVal},
+                        {"04/08/27", "27NORTH", "27HARBOR", 2, 1, TrueVal}};
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const Step& s = steps[i];
+    SCOPED_TRACE(i);
+    if (i > 0) {
+      ASSERT_TRUE(NextScheduleGame());
+    }
+    EXPECT_EQ(Sched.SchDate, s.date);
+    EXPECT_EQ(Sched.VisDatName, s.visitor);
+    EXPECT_EQ(Sched.HomeDatName, s.home);
+    EXPECT_EQ(Sched.SchSlot, s.slot);
+    EXPECT_EQ(Sched.RepeatCount, s.games);
+    EXPECT_EQ(Sched.LastOfRecord, s.lastOfRecord);
+  }
+  EXPECT_FALSE(NextScheduleGame());
+  EXPECT_FALSE(ScheduleFile.Open);
+  EXPECT_TRUE(ScheduleFile.AtEnd);
+}
+
+TEST_F(ScheduleFiles, FilterDecidesTheFirstGameAndOptionsNameTheTeams) {
+  Write("OPTS.SCH", Header(430) +
+                        Record("06/01/27", {Slot("27HARBOR", "27REDFLD"), Slot("27CEDAR", "27NORTH", "/V:27BAYS")}, 430));
+  Sched.FilterTeam = "27BAYS";
+  ASSERT_TRUE(SimRestart());
+  // The filter is tested on the team the options name.
+  EXPECT_EQ(Sched.SchSlot, 2);
+  EXPECT_EQ(Sched.VisDatName, "27BAYS");
+  EXPECT_EQ(Sched.SlotsPerRecord, 15);
+  EXPECT_FALSE(NextScheduleGame());
+}
+
+TEST_F(ScheduleFiles, DamagedFilesAreRefusedWithAMessageNamingThem) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* message;
+  };
+  const std::string good = Header() + Record("04/05/27", {Slot("27HARBOR", "27REDFLD")});
+  const Case cases[] = {
+      {"truncated", good.substr(0, 300), "no whole number of 210- or 430-byte records"},
+      {"garbled date", Header() + Record("4/5/27\x01\x02", {Slot("27HARBOR", "27REDFLD")}), "record 2 has no date"},
+      {"no games", Header() + Record("04/05/27", {Slot("27HARBOR", "")}), "has no game left to play"},
+      {"header only", Header(), "has no game left to play"},
+  };
+  Cfg.Unattended = "Y";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write("BAD.SCH", c.bytes);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(SimRestart());
+    const std::string text = testing::internal::GetCapturedStderr();
+    EXPECT_NE(text.find(c.message), std::string::npos) << text;
+    EXPECT_NE(text.find("BAD.SCH"), std::string::npos) << text;
+    EXPECT_FALSE(ScheduleFile.Open);
+    // The file itself is left as it was.
+    std::string after;
+    ASSERT_TRUE(plat::ReadFileBytes((dir / "BAD.SCH").string(), after));
+    EXPECT_EQ(after, c.bytes);
+  }
+  Cfg.Unattended.clear();
+}
+
+TEST_F(ScheduleFiles, HeaderListsTheSetsWithAStoppedRun) {
+  Write("LIST.SCH", Header(210, {"ONE", "TWO", "THREE", "FOUR", "FIVE"}) +
+                        Record("04/05/27", {Slot("27HARBOR", "27REDFLD")}));
+  auto names = [&] {
+    CopyStatNames();
+    return SchStatNames;
+  };
+  ASSERT_TRUE(SimRestart());
+  Cfg.StatSetName = "three";  // names compare upper-cased
+  UseSchStat("DEL");
+  EXPECT_EQ(names(), (std::vector<std::string>{"ONE", "TWO", "FOUR", "FIVE"}));
+  Cfg.StatSetName = "SIX";
+  UseSchStat(" ");
+  UseSchStat(" ");  // twice: one entry
+  EXPECT_EQ(names(), (std::vector<std::string>{"ONE", "TWO", "FOUR", "FIVE", "SIX"}));
+  Cfg.StatSetName = "NOTTHERE";
+  UseSchStat("DEL");
+  EXPECT_EQ(names().size(), 5u);
+  for (const char* more : {"S7", "S8", "S9", "S10", "S11", "S12"}) {
+    Cfg.StatSetName = more;
+    UseSchStat(" ");
+  }
+  EXPECT_EQ(names().size(), 10u);  // an eleventh set is not recorded
+  EXPECT_EQ(names().back(), "S11");
+  // A protected schedule is never written.
+  Cfg.ProtectSch = TrueVal;
+  Cfg.StatSetName = "ONE";
+  UseSchStat("DEL");
+  EXPECT_EQ(names().front(), "ONE");
+  Cfg.ProtectSch = FalseVal;
+  CloseScheduleFile();
+  ClearStatNames();
+  EXPECT_TRUE(names().empty());
+  // The games are untouched by the header's changes.
+  EXPECT_EQ(CountSchGames("", "", "", "", SlotWidth, SlotVisCol, SlotHomeCol, SlotOptCol), 1);
+  Cfg.StatSetName.clear();
+}
+
+TEST_F(ScheduleFiles, ManagedTeamsCompareExactly) {
+  AddManaged("27NYA.DAT");
+  EXPECT_EQ(IsManagedTeam("27NYA"), TrueVal);
+  EXPECT_EQ(IsManagedTeam("27NYA.DAT"), TrueVal);
+  EXPECT_EQ(IsManagedTeam("27nya"), FalseVal);  // case counts
+  AddManaged("27BOS");
+  AddManaged("27NYA");  // entered twice
+  DelManaged("27NYA");
+  EXPECT_EQ(Cfg.ManagedCount, 2);
+  EXPECT_EQ(IsManagedTeam("27NYA"), TrueVal);  // only the first entry went
+  EXPECT_EQ(Cfg.ManagedList[1], "27BOS   ");
+  // A slot's "/VM:+" adds its visitor while the slot is read.
+  Cfg.ManagedCount = 0;
+  Write("MGD.SCH", Header() + Record("04/05/27", {Slot("27HARBOR", "27REDFLD", "/VM:+")}));
+  ASSERT_TRUE(SimRestart());
+  EXPECT_EQ(IsManagedTeam("27HARBOR.DAT"), TrueVal);
+  EXPECT_EQ(IsManagedTeam("27REDFLD"), FalseVal);
+  for (int i = 0; i < 105; ++i) AddManaged("T" + std::to_string(i));
+  EXPECT_EQ(Cfg.ManagedCount, MaxManagedTeams);
+}
+
+}  // namespace

@@ -2,21 +2,33 @@
 // computes them.
 #include "managers/batter_ratings.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "common/season_records.h"
 #include "common/settings.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
+#include "stats/stat_set.h"
 
 namespace {
 
 bool ValidSlot(int32_t slot, int32_t team) { return slot >= 1 && slot <= MaxPlayerSlot && team >= 1 && team <= 2; }
 
-// At-bats the batter has had so far in the replayed season. Only the season-to-date figures
-// of the game in progress are kept in memory, so the focused replay is the one that counts.
+// At-bats the batter has had so far in the replayed season: with performance focusing his
+// season-to-date figures, otherwise his season batting record in the statistics set.
 int32_t ReplayedAtBats(int32_t slot, int32_t team) {
-  if (Cfg.Focusing != "Y") return 0;
-  const int32_t reference = Teams.RefPtr[slot][team];
-  if (reference < 0 || reference > MaxPlayerSlot) return 0;
-  return Teams.SimAB[reference][team];
+  if (Cfg.Focusing == "Y") {
+    const int32_t reference = Teams.RefPtr[slot][team];
+    if (reference < 0 || reference > MaxPlayerSlot) return 0;
+    return Teams.SimAB[reference][team];
+  }
+  std::vector<BatStatRec>& records = StatSet.BatStats;
+  const int32_t count = std::min(StatCount(records), static_cast<int32_t>(records.size()) - 1);
+  if (count <= 0) return 0;
+  int32_t found = 0, insertAt = 0;
+  BinSearch1(records, 1, StatKeyLength, 1, count, MakeStatKey(team, Teams.PlayerName[slot][team]), found, insertAt);
+  return found > 0 ? records[static_cast<size_t>(found)].AB : 0;
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 // used beyond his real season in a replay.
 #include <gtest/gtest.h>
 
+#include "common/season_records.h"
 #include "common/settings.h"
 #include "common/team_tables.h"
 #include "managers/batter_ratings.h"
+#include "stats/stat_set.h"
 
 namespace {
 
@@ -44,6 +46,35 @@ TEST(BatterRatings, OveruseCutsInJustPastOneFifteenTimesTheRealAtBats) {
   }
   Cfg.BatterOveruse = 0;  // the rule off: the rating stays whole
   EXPECT_FLOAT_EQ(OveruseOPS(2, 1), CalcOPS(2, 1));
+}
+
+TEST(BatterRatings, WithoutFocusingTheSetsBattingRecordCounts) {
+  Cfg.BatterOveruse = -1;
+  Cfg.StatSetName = "SEASON";
+  Sched.SchName = "SEASON.SCH";
+  Cfg.Focusing = "N";
+  Teams.League[1] = "A";
+  Teams.TeamName[1] = "Gulls";
+  Teams.PlayerName[2][1] = "Jack Abbott";
+  Teams.DatAbIp[2][1] = 40;
+  Teams.DatH[2][1] = 10;
+  Teams.SimAB[2][1] = 0;  // the season-to-date figures are not the ones read here
+  const float whole = CalcOPS(2, 1);
+  NewBatStats();
+  EXPECT_FLOAT_EQ(OveruseOPS(2, 1), whole);  // no record yet: no at-bats
+  // His record goes before the all-"Z" sentinel, which the header count includes.
+  BatStatRec rec;
+  rec.Key = MakeStatKey(1, "Jack Abbott");
+  rec.AB = 80;
+  StatSet.BatStats.insert(StatSet.BatStats.begin() + 1, rec);
+  StatCount(StatSet.BatStats) += 1;
+  EXPECT_FLOAT_EQ(OveruseOPS(2, 1), whole * 0.5f);
+  Teams.PlayerName[2][1] = "Someone Else";
+  EXPECT_FLOAT_EQ(OveruseOPS(2, 1), CalcOPS(2, 1));
+  Cfg.BatterOveruse = 0;
+  Cfg.StatSetName.clear();
+  Sched.SchName.clear();
+  NewBatStats();
 }
 
 }  // namespace

@@ -8,11 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "common/display.h"
+#include "common/game_state.h"
 #include "common/settings.h"
 #include "common/truth.h"
 #include "platform/files.h"
+#include "platform/input.h"
+#include "platform/platform.h"
 #include "shell/managed_teams.h"
 #include "shell/option_strings.h"
+#include "shell/program_entry.h"
 #include "shell/schedule.h"
 #include "shell/schedule_file.h"
 
@@ -276,6 +281,52 @@ TEST_F(ScheduleFiles, ManagedTeamsCompareExactly) {
   EXPECT_EQ(IsManagedTeam("27REDFLD"), FalseVal);
   for (int i = 0; i < 105; ++i) AddManaged("T" + std::to_string(i));
   EXPECT_EQ(Cfg.ManagedCount, MaxManagedTeams);
+}
+
+TEST_F(ScheduleFiles, ScheduleModeOfTheMenuPlaysThePickedSchedule) {
+  for (const char* team : {"DHTEAM.DAT", "PITBAT.DAT"})
+    fs::copy_file(fs::path(CORVANTIS_SOURCE_DIR) / "tests/fixtures/twoteam" / team, dir / team);
+  // Two games on the first date, one on the second; a date the filter leaves out would add one.
+  Write("PLAY.SCH", Header() + Record("04/05/27", {Slot("DHTEAM", "PITBAT", "/N:2")}) +
+                        Record("04/06/27", {Slot("PITBAT", "DHTEAM")}) + Record("09/01/27", {Slot("PITBAT", "DHTEAM")}));
+  Flow.StartDataPath = Cfg.DataPath;
+  Disp.DelayLevel = 0;
+  Cfg.BoxScoreName.clear();
+  Cfg.ScoreCardName.clear();
+  Cfg.StarBoxName.clear();
+  const std::string lines = (dir / "LINES.TXT").string();
+  Cfg.LineScoreName = lines;
+  using plat::headless::PushKey;
+  using plat::headless::PushText;
+  PushKey(KeyDown);
+  PushKey(KeyDown);
+  PushKey(KeyEnter);  // "S"
+  PushKey(KeyEnter);  // PLAY.SCH, the only schedule
+  // The filter: no league or team, the dates of April.
+  PushKey(KeyEnter);
+  PushKey(KeyEnter);
+  PushText("04/01/27");  // a full field moves on to the next by itself
+  PushText("04/30/27");
+  PushKey(KeyEsc);
+  PushKey(KeyEsc);    // the rotation method as offered
+  PushKey(KeyEnter);  // the designated hitter by home team rules
+  PushKey(KeyEnter);  // the automatic runner likewise
+  PushKey(KeyEsc);    // the statistics recording form as it stands
+  PushKey(KeyEsc);    // the more simulation options as offered
+  try {
+    RunSteps(ShellStep::MenuLoop);
+  } catch (const plat::EndOfInput&) {
+  }
+  const auto written = plat::ReadTextLines(lines);
+  std::string screen;
+  for (const std::string& row : plat::headless::ScreenText()) screen += row + "\n";
+  ASSERT_TRUE(written.has_value()) << screen;
+  std::vector<std::string> dates;
+  for (const std::string& line : *written)
+    if (line.find("  # ") != std::string::npos) dates.push_back(line.substr(line.size() - 8));
+  EXPECT_EQ(dates, (std::vector<std::string>{"04/05/27", "04/05/27", "04/06/27"}));
+  EXPECT_FALSE(ScheduleFile.Open);
+  Cfg.LineScoreName.clear();
 }
 
 }  // namespace

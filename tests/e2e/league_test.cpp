@@ -190,6 +190,35 @@ TEST_P(RealTerminal, StatisticsReportFromTheMainMenu) {
   EXPECT_TRUE(fs::exists(home.dir / "PAIR.PRN"));
 }
 
+TEST_P(RealTerminal, ScheduleModeListsTheSchedulesAndOffersTheFilter) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  auto [cols, rows] = GetParam();
+  HomeCopy home("sched" + std::to_string(cols));
+  TmuxSession tmux("sched" + std::to_string(cols), home.dir, cols, rows, "");
+  std::string screen = WaitFor(tmux.name, "S I M U L A T O R", 20);
+  Tmux("send-keys -t " + tmux.name + " Enter");
+  screen = WaitFor(tmux.name, "Schedule Mode", 10);
+  for (const char* key : {"Down", "Down", "Enter"}) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Tmux("send-keys -t " + tmux.name + " " + key);
+  }
+  screen = WaitFor(tmux.name, "SAMPLE.SCH", 10);
+  ASSERT_NE(screen.find("Schedule Files"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("SAMPLE.SCH"), std::string::npos) << screen;
+  Tmux("send-keys -t " + tmux.name + " Enter");
+  screen = WaitFor(tmux.name, "[Leave Blank for All Games]", 10);
+  ASSERT_NE(screen.find("Schedule Filter"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Date Range  [MM/DD/YY]:"), std::string::npos) << screen;
+  // F3 abandons the run: back to the main menu, and "q" ends the program.
+  Tmux("send-keys -t " + tmux.name + " F3");
+  screen = WaitFor(tmux.name, "ZOV Main Menu", 10);
+  ASSERT_NE(screen.find("ZOV Main Menu"), std::string::npos) << screen;
+  Tmux("send-keys -t " + tmux.name + " q");
+  for (int i = 0; i < 100 && SessionAlive(tmux.name); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_FALSE(SessionAlive(tmux.name)) << Capture(tmux.name);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, RealTerminal,
                          ::testing::Values(std::make_pair(102, 44), std::make_pair(80, 25)),
                          [](const auto& info) {

@@ -22,6 +22,7 @@
 
 #include "common/season_records.h"
 #include "common/settings.h"
+#include "shell/schedule.h"
 #include "stats/stat_commit.h"
 #include "stats/stat_files.h"
 #include "stats/stat_set.h"
@@ -123,6 +124,7 @@ std::vector<GameLogRec> GameLog(const fs::path& dir, const std::string& set) {
 // Loads the set in this process as an unattended run would, and lets it go: the load brings
 // every file of the set to its last commit. Returns the messages; loaded tells the outcome.
 std::string Settle(const fs::path& dir, const std::string& set, bool& loaded) {
+  InstallScheduleRestart();  // the restart files are members of the set, as in the program
   Cfg.WritePath = dir.string() + "/";
   Cfg.StatSetName = set;
   Cfg.Unattended = "Y";

@@ -129,6 +129,12 @@ RestartPoint CurrentPoint() {
   return {Sched.SchName, Sched.SchDate, Sched.SchSlot, Sched.RepeatGame, Sched.RepeatCount, Sched.GamesPlayed};
 }
 
+// The restart point the last game's commit carried. A stop whose counters have not yet taken
+// in that game (a menu left before it was counted) saves this point instead, so the game the
+// set holds is never played again.
+RestartPoint committedPoint;
+bool committedValid = false;
+
 bool RunRecordsRestart() { return ScheduleFile.Open && Sched.ScheduleMode != FalseVal && StatSetHeld(); }
 
 // Each game's commit: the restart point as it stands once the finished game is counted. The
@@ -139,6 +145,8 @@ void StageAfterGame() {
   p.RepeatGame += 1;
   p.GamesPlayed += 1;
   StageRestart(p, Season.Standings);
+  committedPoint = p;
+  committedValid = true;
 }
 
 bool ReadRestartFile(RestartPoint& p) {
@@ -394,7 +402,9 @@ void SimSave() {
   if (ScheduleFile.AtEnd) {
     for (const char* ext : {RestartExt, RotationExt, StandingsExt}) StageSetMember({ext, false, {}});
   } else {
-    StageRestart(CurrentPoint(), Season.Standings);
+    RestartPoint p = CurrentPoint();
+    if (committedValid && p.GamesPlayed < committedPoint.GamesPlayed) p = committedPoint;
+    StageRestart(p, Season.Standings);
   }
   CommitSetMembers();
 }
@@ -451,6 +461,7 @@ void StopScheduleRun() {
 }
 
 void CloseScheduleFile() {
+  committedValid = false;
   ScheduleFile.Open = false;
   ScheduleFile.Image = ScheduleFileImage{};
   ScheduleFile.NextRecord = 0;

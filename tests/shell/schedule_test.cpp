@@ -10,6 +10,7 @@
 
 #include "common/display.h"
 #include "common/game_state.h"
+#include "common/season_records.h"
 #include "common/settings.h"
 #include "common/truth.h"
 #include "platform/files.h"
@@ -20,6 +21,8 @@
 #include "shell/program_entry.h"
 #include "shell/schedule.h"
 #include "shell/schedule_file.h"
+#include "stats/stat_commit.h"
+#include "stats/stat_set.h"
 
 namespace {
 
@@ -327,6 +330,57 @@ TEST_F(ScheduleFiles, ScheduleModeOfTheMenuPlaysThePickedSchedule) {
   EXPECT_EQ(dates, (std::vector<std::string>{"04/05/27", "04/05/27", "04/06/27"}));
   EXPECT_FALSE(ScheduleFile.Open);
   Cfg.LineScoreName.clear();
+}
+
+// "Q" during an unwatched game asks to stop after it; the game-over menu is then left without
+// a key, before the driver counts the game. The game is in the set, and so the restart point
+// is the one after it: the next run of the set starts with the next slot, and the header lists
+// the set.
+TEST_F(ScheduleFiles, RunStoppedAfterAQuitPendingGameTakesUpAtTheNextGame) {
+  for (const char* team : {"DHTEAM.DAT", "PITBAT.DAT"})
+    fs::copy_file(fs::path(CORVANTIS_SOURCE_DIR) / "tests/fixtures/twoteam" / team, dir / team);
+  Write("STOP.SCH", Header() + Record("04/05/27", {Slot("DHTEAM", "PITBAT"), Slot("PITBAT", "DHTEAM")}) +
+                        Record("04/06/27", {Slot("DHTEAM", "PITBAT")}));
+  InstallScheduleRestart();
+  Flow.StartDataPath = Cfg.DataPath;
+  Cfg.WritePath = Cfg.DataPath;
+  Disp.DelayLevel = 0;
+  Cfg.BoxScoreName.clear();
+  Cfg.ScoreCardName.clear();
+  Cfg.StarBoxName.clear();
+  Cfg.LineScoreName.clear();
+  auto start = [&] {
+    Cfg.StatSetName = "SET";
+    Sched.SchName = "STOP.SCH";
+    Sched.ScheduleMode = TrueVal;
+    Cfg.ModeLetter = "S";
+    return StartScheduleFromCommandLine();
+  };
+  ASSERT_TRUE(start());
+  Disp.DisplayOn = false;
+  plat::headless::PushText("Q");  // quit pending
+  plat::headless::PushText("y");  // not an answer of the game-over menu
+  try {
+    RunSteps(ShellStep::GameSetupKnown);
+  } catch (const plat::EndOfInput&) {
+  }
+  EXPECT_FALSE(ScheduleFile.Open);
+  std::string res;
+  ASSERT_TRUE(plat::ReadFileBytes((dir / "SET.RES").string(), res));
+  ASSERT_EQ(res.size(), 30u);
+  EXPECT_EQ(res.substr(0, 20), "STOP.SCH    04/05/27");
+  EXPECT_EQ(res.substr(20, 10), std::string("\x01\0\x01\0\x01\0\x01\0\0\0", 10));  // slot 1, 1 of 1, 1 game
+  EXPECT_EQ(plat::FileSize((dir / "SET.STS").string()), GameLogRecLen);
+  CopyStatNames();
+  EXPECT_EQ(SchStatNames, std::vector<std::string>{"SET"});
+  ASSERT_TRUE(start());
+  EXPECT_EQ(Sched.SchDate, "04/05/27");
+  EXPECT_EQ(Sched.SchSlot, 2);
+  EXPECT_EQ(Sched.GamesPlayed, 1);
+  ReleaseStatSet();
+  CloseScheduleFile();
+  Cfg.StatSetName.clear();
+  Cfg.WritePath.clear();
 }
 
 }  // namespace

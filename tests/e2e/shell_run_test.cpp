@@ -90,8 +90,8 @@ TEST_F(ShellRun, TitleScreenThenMainMenuThenQuit) {
 
 TEST_F(ShellRun, ModesNotBuiltSaySoAndReturnToTheMenu) {
   BundledHome();
-  // Title, then Schedule Mode (third entry) and back to the menu, then quit.
-  RunResult run = RunProgram(home_, {}, "x\x1b[B\x1b[B\rq");
+  // Title, then the Manual [Single Game] Mode (first entry) and back to the menu, then quit.
+  RunResult run = RunProgram(home_, {}, "x\rq");
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.screen.find("ZOV Main Menu"), std::string::npos);
 }

@@ -90,10 +90,9 @@ TEST(MainMenu, LoopQuitsAndUnbuiltModesSaySo) {
   StatSet.LoadedName = "SEASON";
   StatSet.BatStats.resize(40);
   StatCount(StatSet.BatStats) = 39;
-  for (int k = 0; k < 4; ++k) PushKey(KeyDown);
-  PushKey(KeyEnter);  // Statistics Reports
+  PushKey(KeyEnter);  // Manual [Single Game] Mode
   EXPECT_EQ(MenuLoop(), ShellStep::MenuLoop);
-  EXPECT_EQ(Cfg.ModeLetter, "A");
+  EXPECT_EQ(Cfg.ModeLetter, "M");
   EXPECT_EQ(Cfg.DataPath, "TEAMS\\");
   EXPECT_EQ(Sit.AutoManager[1], FalseVal);
   EXPECT_EQ(StatSet.BatStats.size(), 2u);  // entries 0 and 1 only

@@ -313,6 +313,8 @@ void ReadSchGame() {
     int32_t count = 0;
     ParseOptions(slot.Options, count);
     SimSwitches(count);
+    // A slot whose "/N:" asks for no games plays none, as the game count has it.
+    if (SlotGames(slot.Options) <= 0) Sched.RepeatCount = 0;
   }
   Sched.LastOfRecord = TrueVal;
   for (int32_t k = Sched.SchSlot + 1; k <= Sched.SlotsPerRecord; ++k)

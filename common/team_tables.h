@@ -6,7 +6,7 @@
 //   pitching tables    [slot][team]      sized to 52 slots although the staff is 10..35
 //                                        (MaxPitcherSlot): a position player pressed into
 //                                        pitching stays inside the table
-//   listed positions   [k][slot][team]   k 1..4, as the design writes PlayPos(k, slot, team)
+//   listed positions   [k][slot][team]   k 1..4 (which listed position) comes first
 //   per-team tables    [team]            team 0..2; the six league totals have an entry 3 for
 //                                        the normalisation league
 // A "roster reference" (RefPtr) is the slot a person was loaded into; tables indexed by it
@@ -26,6 +26,26 @@ constexpr int32_t TeamCount = 3;                    // 0..2
 // and an unused entry 0.
 constexpr std::array<const char*, 12> PosAbbr = {"  ", "P ", "C ", "1B", "2B", "3B", "SS",
                                                  "LF", "CF", "RF", "DH", " "};
+
+// Whether a player who lists no positions can take position pos by the one he plays
+// (candidatePos): a catcher only catches, first base takes a first or third baseman, second base
+// a second baseman or shortstop, third base a third baseman or shortstop, shortstop only a
+// shortstop, any outfield spot any outfielder. Pitcher and designated hitter (and any other
+// code) take nobody: who may pitch, and who may bat for the pitcher or the DH, are the callers'
+// own rules.
+constexpr bool FitsByPosCode(int32_t pos, int32_t candidatePos) {
+  switch (pos) {
+    case 2: return candidatePos == 2;
+    case 3: return candidatePos == 3 || candidatePos == 5;
+    case 4: return candidatePos == 4 || candidatePos == 6;
+    case 5: return candidatePos == 5 || candidatePos == 6;
+    case 6: return candidatePos == 6;
+    case 7:
+    case 8:
+    case 9: return candidatePos >= 7 && candidatePos <= 9;
+    default: return false;
+  }
+}
 
 template <typename T>
 using PerPlayer = T[SlotCount][TeamCount];

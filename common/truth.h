@@ -9,6 +9,8 @@ constexpr int32_t TrueVal = -1;
 constexpr int32_t FalseVal = 0;
 
 inline int32_t Flag(bool b) { return b ? TrueVal : FalseVal; }
+// A stored flag counts as set when it is anything but FalseVal.
+inline bool IsTrue(int32_t flag) { return flag != FalseVal; }
 
 // Key codes: a plain key is its character code, an extended key minus its scan code.
 constexpr int KeyEnter = 13;

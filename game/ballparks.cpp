@@ -4,8 +4,9 @@
 #include "game/ballparks.h"
 
 #include <algorithm>
-#include <cctype>
+#include <string_view>
 
+#include "common/text.h"
 #include "platform/files.h"
 #include "toolkit/format.h"
 
@@ -19,16 +20,7 @@ constexpr size_t ParkCol = 53, ParkWidth = 26;
 constexpr size_t CityCol = 80, CityWidth = 20;
 constexpr size_t CreditCol = 100, CreditWidth = 16;
 constexpr size_t ParkCityWidth = 35;  // "park, city" as the picker shows it
-
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
-std::string RTrim(std::string s) {
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
-  return s;
-}
+constexpr std::string_view LineBlanks = " \t";  // an edited file may end its fields in tabs
 
 std::string Field(const std::string& line, size_t firstCol, size_t width) {
   if (firstCol < 1 || firstCol - 1 >= line.size()) return "";
@@ -54,12 +46,12 @@ void LoadStadiums(std::vector<std::string>& list, int32_t& count) {
       const std::string line = Upper(raw);
       if (IsComment(line)) continue;
       // A blank line names no park; offering it in the picker would pick nothing.
-      if (RTrim(line).empty()) continue;
-      const std::string parkCity =
-          RTrim(Field(line, ParkCol, ParkWidth)) + ", " + RTrim(Field(line, CityCol, CityWidth));
+      if (RTrim(line, LineBlanks).empty()) continue;
+      const std::string parkCity = RTrim(Field(line, ParkCol, ParkWidth), LineBlanks) + ", " +
+                                   RTrim(Field(line, CityCol, CityWidth), LineBlanks);
       const std::string entry = PadTo(Field(line, PhotoCol, PhotoWidth), PhotoWidth) +
                                 PadRight(parkCity, static_cast<int32_t>(ParkCityWidth)) +
-                                RTrim(Field(line, CreditCol, CreditWidth));
+                                RTrim(Field(line, CreditCol, CreditWidth), LineBlanks);
       ++n;
       if (static_cast<size_t>(n) >= list.size()) list.resize(static_cast<size_t>(n) + 1);
       list[static_cast<size_t>(n)] = PadTo(entry, EntryWidth);
@@ -74,13 +66,13 @@ std::string FindTextLine(const std::string& fileName, const std::string& key, in
   if (!plat::FileExists(path)) return "0";
   const auto lines = plat::ReadTextLines(path);
   if (!lines) return "0";
-  const std::string wanted = RTrim(Upper(key));
+  const std::string wanted = RTrim(Upper(key), LineBlanks);
   const size_t first = static_cast<size_t>(std::max(start, 1));
   const size_t width = static_cast<size_t>(std::max(length, 0));
   for (const std::string& raw : *lines) {
     if (IsComment(raw)) continue;
-    const std::string line = RTrim(Upper(raw));
-    if (RTrim(Field(line, first, width)) == wanted) return line;
+    const std::string line = RTrim(Upper(raw), LineBlanks);
+    if (RTrim(Field(line, first, width), LineBlanks) == wanted) return line;
   }
   return "1";
 }

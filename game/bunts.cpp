@@ -4,16 +4,17 @@
 #include "game/bunts.h"
 
 #include <algorithm>
-#include <cctype>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "common/display.h"
 #include "common/game_state.h"
 #include "common/random.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
+#include "common/text.h"
 #include "common/truth.h"
 #include "model/messages.h"
 #include "model/model.h"
@@ -65,11 +66,7 @@ void BuntOutCharged() {
 }
 void BatterFaced() { ++Tally.PitBF[CheckSlot(Sit.ip)][CheckTeam(Sit.id)]; }
 
-bool PitcherThrowsLeft() {
-  std::string hand = Teams.Hand[Sit.ip][Sit.id];
-  for (char& c : hand) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return hand == "L";
-}
+bool PitcherThrowsLeft() { return Upper(Teams.Hand[Sit.ip][Sit.id]) == "L"; }
 
 // A sacrifice is no at-bat.
 void CreditSacrifice() {
@@ -313,27 +310,17 @@ void BuntBody() {
   Sacrifice(q);
 }
 
-int32_t ErrorNumber(const std::exception& e) {
-  if (dynamic_cast<const std::out_of_range*>(&e)) return 9;  // subscript out of range
-  if (dynamic_cast<const std::bad_alloc*>(&e)) return 7;     // out of memory
-  return 5;                                                  // illegal function call
-}
-
 }  // namespace
 
 void BUNT() {
   LastBunt = BuntWork{};
-  try {
-    BuntBody();
-  } catch (const plat::EndOfInput&) {
-    throw;
-  } catch (const std::exception& e) {
-    const auto attr = static_cast<uint8_t>(Colors.AttrPlain);
-    con::WriteAt(10, 30, "BUNT_Error " + std::to_string(ErrorNumber(e)), attr);
-    con::WriteAt(11, 30,
-                 "wag=" + std::to_string(LastBunt.fielder) + " WhoAtPos=" + std::to_string(Sit.WhoAtPos) +
-                     " n=" + std::to_string(LastBunt.cover),
-                 attr);
-    plat::WaitEvent();
-  }
+  // The report names the fielder and the base he covers.
+  play::GuardedPlay(
+      10, 30, "BUNT_Error",
+      [] {
+        return std::vector<std::string>{"wag=" + std::to_string(LastBunt.fielder) +
+                                        " WhoAtPos=" + std::to_string(Sit.WhoAtPos) +
+                                        " n=" + std::to_string(LastBunt.cover)};
+      },
+      BuntBody);
 }

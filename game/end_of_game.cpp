@@ -12,6 +12,7 @@
 #include "common/settings.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
+#include "common/text.h"
 #include "common/truth.h"
 #include "game/driver_steps.h"
 #include "model/tallies.h"
@@ -39,11 +40,6 @@ std::string Blanked(int32_t n) { return n < 0 ? std::to_string(n) : " " + std::t
 std::string TwoDigits(int32_t n) {
   std::string digits = std::to_string(n);
   return digits.size() < 2 ? "0" + digits : digits;
-}
-
-std::string TrimRight(const std::string& text) {
-  size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
 }
 
 int32_t LastPitcher(int32_t team) {
@@ -137,7 +133,7 @@ void Highlights() {
       if (!InRoster(pitcher)) continue;
       AddHighlight(FullName(Teams.OrigName[pitcher][other]) + ", " + count + "-Hitter");
     } else if (Tally.Hits[team] == 0) {
-      AddHighlight(TrimRight(Teams.TeamName[other]) + ", multi-pit. " + count + "-Hitter");
+      AddHighlight(RTrim(Teams.TeamName[other]) + ", multi-pit. " + count + "-Hitter");
     }
   }
   Sit.LL = 190;

@@ -16,6 +16,7 @@
 #include "model/messages.h"
 #include "model/model.h"
 #include "game/outfield_errors.h"
+#include "game/play_checks.h"
 #include "game/resolver.h"
 #include "game/runners.h"
 #include "model/tallies.h"
@@ -26,9 +27,8 @@
 
 namespace {
 
-bool IsTrue(int32_t flag) { return flag != FalseVal; }
-bool TextOn() { return Disp.DelayLevel > 0; }
-bool SoundOn() { return TextOn() && Disp.SoundEffects; }
+using play::SoundsOn;
+using play::Talking;
 
 bool InSlot(int32_t v) { return v >= 0 && v <= MaxPlayerSlot; }
 
@@ -154,7 +154,7 @@ void StretchToTriple() {
   const int32_t chance = 5 * Teams.Speed[s.BatterSlot][it] + 30;
   if (!AskBattingSide(1200, 23, " Stretch hit to a triple? [y/N]  (" + FormatLong(chance, "##") + "%)"))
     return;
-  if (TextOn()) {
+  if (Talking()) {
     Line("31", "0", "0", "10", s.BatterSlot, it);
     Line("31", "0", "0", "06", s.BatterSlot, it);
   }
@@ -174,14 +174,14 @@ void StretchToTriple() {
     s.PlayCode = "3B";
     s.RunnerOn3 = s.BatterSlot;
     s.RunnerOn2 = 0;
-    if (TextOn()) {
+    if (Talking()) {
       Line("15", "0", "0", "09", s.BatterSlot, it);
       Line("31", "0", "0", "11", s.BatterSlot, it);
     }
   } else {
     // Out at third: he keeps his double.
     ++Tally.PitOuts[ip][id];
-    if (TextOn()) Line("14", "0", "0", "03", s.BatterSlot, it);
+    if (Talking()) Line("14", "0", "0", "03", s.BatterSlot, it);
     s.RunnerOutRef = ref;
     if (s.WhoAtPos >= 1 && s.WhoAtPos <= 10) ++Tally.PosA[FielderRef(s.WhoAtPos)][id][s.WhoAtPos];
     ++Tally.PosPO[FielderRef(5)][id][5];
@@ -198,8 +198,8 @@ void Walk() {
   if (!SituationOk()) return;
   GameSituation& s = Sit;
   const bool intentional = IsTrue(Flags.IntWalk);
-  if (TextOn()) {
-    if (SoundOn()) WavWalk();
+  if (Talking()) {
+    if (SoundsOn()) WavWalk();
     Line("18", "0", "0", intentional ? "02" : "01", s.BatterSlot, s.it);
   }
   ForcedRunnersAndBatter();
@@ -217,8 +217,8 @@ void Walk() {
 void HitByPitch() {
   if (!SituationOk()) return;
   GameSituation& s = Sit;
-  if (TextOn()) {
-    if (SoundOn()) WavWalk();
+  if (Talking()) {
+    if (SoundsOn()) WavWalk();
     Line("29", "0", "0", "16", s.BatterSlot, s.it);
     Line("29", "0", "0", "17", s.BatterSlot, s.it);
   }
@@ -249,9 +249,9 @@ void DoubleHit() {
   std::string variant = "01";
   if (!misplay) {
     s.WhoAtPos = FlyDir(PullFactor());
-    if (TextOn()) variant = LongDrive("11", FielderAt(s.WhoAtPos));
+    if (Talking()) variant = LongDrive("11", FielderAt(s.WhoAtPos));
   }
-  if (SoundOn()) WavLiner();
+  if (SoundsOn()) WavLiner();
 
   // How far the runners go: second and third score; the runner from first is held at third
   // unless he is sent home.
@@ -286,7 +286,7 @@ void DoubleHit() {
     }
   }
 
-  if (TextOn()) {
+  if (Talking()) {
     if (s.RunnerOn3 != 0) AnnounceScore(s.RunnerOn3);
     if (s.RunnerOn2 != 0) AnnounceScore(s.RunnerOn2);
     if (tryToScore && s.RunnerOn1 != 0)
@@ -295,7 +295,7 @@ void DoubleHit() {
   if (s.RunnerOn1 != 0) THROWOUT(first, second, leadOutPct, 0, FalseVal, FalseVal);
   // Always: the runners from second and third score even when first base is empty.
   Advance(first, second, 1);
-  if (TextOn() && !misplay) Line("11", "0", "4", variant, s.BatterSlot, it);
+  if (Talking() && !misplay) Line("11", "0", "4", variant, s.BatterSlot, it);
   const bool runnerOut = s.RunnerOutRef != 0;
   if (runnerOut) ++s.Outs;
 
@@ -341,10 +341,10 @@ void TripleHit() {
   if (!SituationOk()) return;
   GameSituation& s = Sit;
   s.WhoAtPos = FlyDir(PullFactor());
-  if (TextOn()) ToTheWall(FielderAt(s.WhoAtPos));
+  if (Talking()) ToTheWall(FielderAt(s.WhoAtPos));
   Advance(3, 2, 1);  // every runner scores
-  if (TextOn()) {
-    if (SoundOn()) WavLiner();
+  if (Talking()) {
+    if (SoundsOn()) WavLiner();
     Line("10", "0", "4", "00", s.BatterSlot, s.it);
     Line("10", "0", "5", "00", s.BatterSlot, s.it);
   }
@@ -367,8 +367,8 @@ void HomeRun() {
   const int32_t it = s.it, id = s.id;
   s.WhoAtPos = FlyDir(PullFactor());
   s.HomeRunHit = TrueVal;  // Advance counts every run and tells none
-  if (TextOn()) {
-    if (SoundOn()) WavHomer();
+  if (Talking()) {
+    if (SoundsOn()) WavHomer();
     const int32_t fielder = FielderAt(s.WhoAtPos);
     if (IsTrue(s.InsideParkHR)) {
       ToTheWall(fielder);

@@ -8,11 +8,11 @@
 // the play relies on Advance (or the batter reaching first) overwriting his base.
 #include "game/ground_balls.h"
 
-#include <cctype>
 #include <exception>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "common/display.h"
 #include "common/game_state.h"
@@ -20,6 +20,7 @@
 #include "common/settings.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
+#include "common/text.h"
 #include "common/truth.h"
 #include "model/messages.h"
 #include "model/model.h"
@@ -103,11 +104,6 @@ void PlainLine(const char* c, const char* s, const char* d) {
 }
 void Comment(int32_t team, const char* text) {
   if (Talking()) AddComment(team, std::string(text));
-}
-
-std::string Upper(std::string s) {
-  for (char& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return s;
 }
 
 std::string TwoDigits(int32_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
@@ -709,28 +705,17 @@ void GroundBody(GroundPlay& g) {
   }
 }
 
-int32_t ErrorNumber(const std::exception& e) {
-  if (dynamic_cast<const std::out_of_range*>(&e)) return 9;  // subscript out of range
-  if (dynamic_cast<const std::bad_alloc*>(&e)) return 7;     // out of memory
-  return 5;                                                  // illegal function call
-}
-
 }  // namespace
 
 void Ground() {
   GroundPlay g;
-  try {
-    GroundBody(g);
-  } catch (const plat::EndOfInput&) {
-    throw;
-  } catch (const std::exception& e) {
-    // The fixed report: the error, the fielder and the trace of the steps taken, then one key.
-    const auto attr = static_cast<uint8_t>(Colors.AttrPlain);
-    con::WriteAt(10, 10, "ERROR: Ground " + std::to_string(ErrorNumber(e)), attr);
-    con::WriteAt(
-        11, 10, "wag:" + std::to_string(g.fielderSlot) + " WhoAPos:" + std::to_string(Sit.WhoAtPos),
-        attr);
-    con::WriteAt(12, 10, g.trace, attr);
-    plat::WaitEvent();
-  }
+  // The report names the fielder and the trace of the steps taken.
+  play::GuardedPlay(
+      10, 10, "ERROR: Ground",
+      [&] {
+        return std::vector<std::string>{
+            "wag:" + std::to_string(g.fielderSlot) + " WhoAPos:" + std::to_string(Sit.WhoAtPos),
+            g.trace};
+      },
+      [&] { GroundBody(g); });
 }

@@ -2,7 +2,6 @@
 // on-screen line score every ten innings, the starters logged, the pitcher's place filled when
 // a pinch hitter or runner took it, the anthems before the first pitch, the new pitcher
 // announced, the defence checked and the automatic runner put on second in extra innings.
-#include <cctype>
 #include <string>
 #include <utility>
 
@@ -12,6 +11,7 @@
 #include "common/settings.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
+#include "common/text.h"
 #include "common/truth.h"
 #include "game/driver_steps.h"
 #include "game/play_by_play.h"
@@ -40,11 +40,6 @@ bool ScreenOn() { return Disp.DisplayOn; }
 int32_t ScoreboardColumn(int32_t inning) {
   if (inning >= 51) return 1;
   return inning - 10 * ((inning - 1) / 10);
-}
-
-std::string TrimRight(const std::string& text) {
-  size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
 }
 
 void RecordReliefChange(int32_t newPitcher, bool humanSide) {
@@ -139,7 +134,7 @@ std::string ListedPositions(int32_t slot, int32_t team) {
   for (int32_t k = 1; k <= 4; ++k) {
     int32_t position = Teams.PlayPos[k][slot][team];
     if (position < 1 || position > 10) continue;
-    text += (text.empty() ? " [" : "/") + TrimRight(PosAbbr[position]);
+    text += (text.empty() ? " [" : "/") + RTrim(PosAbbr[position]);
   }
   return text.empty() ? text : text + "]";
 }
@@ -164,9 +159,9 @@ bool KeepPinchPlayer(int32_t placeSlot, const std::string& name, int32_t top, in
     QPrint(top + 3, left + 2, "At which position? ", Colors.AttrWindow);
     QPrint(top + 4, left + 2, "Enter a position: C 1B 2B SS 3B LF CF RF ", Colors.AttrWindow);
     int32_t lastKey = 0, mouseCol = 0, mouseRow = 0;
-    std::string answer = InputField(0, 0, 0, 0, lastKey, Colors.InputFg, Colors.InputBg, top + 4,
-                                    left + 47, 2, "XR", 0, 0, "", mouseCol, mouseRow);
-    for (char& c : answer) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string answer =
+        Upper(InputField(0, 0, 0, 0, lastKey, Colors.InputFg, Colors.InputBg, top + 4, left + 47,
+                         2, "XR", 0, 0, "", mouseCol, mouseRow));
     answer.resize(2, ' ');
     if (answer == " C") answer = "C ";
     if (answer == " P") answer = "P ";
@@ -333,7 +328,7 @@ void HalfInningSetup() {
 
   if (placeFilled && ScreenOn() && Disp.DelayLevel > 0) {
     Sit.CommentCount = 0;
-    AddComment(Sit.id, "Now pitching for '" + TrimRight(Teams.TeamName[Sit.id]) + ":");
+    AddComment(Sit.id, "Now pitching for '" + RTrim(Teams.TeamName[Sit.id]) + ":");
     MsgLine("29", "0", "0", "13", Sit.ip, Sit.id, 0, 0);
     PrintPBP(true, false);
     plat::SleepMs(1500 * Disp.DelayLevel);

@@ -6,7 +6,6 @@
 #include "game/lineup_panels.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "common/display.h"
 #include "common/game_state.h"
@@ -14,6 +13,7 @@
 #include "common/settings.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
+#include "common/text.h"
 #include "common/truth.h"
 #include "game/field_diagram.h"
 #include "game/play_by_play.h"
@@ -39,17 +39,8 @@ std::string Repeated(int code, int32_t count) {
                    : std::string();
 }
 
-std::string TrimRight(const std::string& text) {
-  size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
 std::string First(const std::string& text, size_t n) {
   return text.substr(0, std::min(n, text.size()));
-}
-
-char UpperFirst(const std::string& text) {
-  return text.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
 }
 
 // One line of a batting-order panel: position, short name and the batting hand in its last cell.
@@ -97,7 +88,7 @@ void BatOrder() {
         gfx::StretchImage(Teams.TeamLogo[team], 96, 64);
       }
     }
-    const std::string visitor = TrimRight(Teams.TeamName[1]), home = TrimRight(Teams.TeamName[2]);
+    const std::string visitor = RTrim(Teams.TeamName[1]), home = RTrim(Teams.TeamName[2]);
     const int32_t vLen = static_cast<int32_t>(visitor.size()),
                   hLen = static_cast<int32_t>(home.size());
     if (Geo.GfxOn) {

@@ -7,7 +7,6 @@
 // Draws inside compound conditions follow the engine's short-circuit rule (game/resolver.h).
 #include "game/outs_fly_balls.h"
 
-#include <cctype>
 #include <exception>
 #include <new>
 #include <stdexcept>
@@ -20,6 +19,7 @@
 #include "common/settings.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
+#include "common/text.h"
 #include "common/truth.h"
 #include "game/extra_bases.h"
 #include "game/ground_balls.h"
@@ -87,21 +87,6 @@ void Line(const char* c, const std::string& p, const char* s, const char* d, int
 }
 void Comment(int32_t team, const char* text) { AddComment(team, std::string(text)); }
 
-// Runtime error number reported by the routines' error handlers.
-int32_t ErrorNumber(const std::exception& e) {
-  if (dynamic_cast<const std::out_of_range*>(&e)) return 9;  // subscript out of range
-  if (dynamic_cast<const std::bad_alloc*>(&e)) return 7;     // out of memory
-  return 5;                                                  // illegal function call
-}
-
-// The fixed error report of a routine: its text and the error number at (10, 30), not shifted
-// by the screen origin, then one key.
-void ReportError(const char* label, const std::exception& e) {
-  con::WriteAt(10, 30, std::string(label) + " " + std::to_string(ErrorNumber(e)),
-               static_cast<uint8_t>(Colors.AttrPlain));
-  plat::WaitEvent();
-}
-
 bool HasText(const std::string& line, const char* word) {
   return line.find(word) != std::string::npos;
 }
@@ -127,9 +112,7 @@ bool AskTagUp(const char* base, float outChance) {
 
 // A pitcher's hand is upper-cased before it is compared.
 bool PitcherThrowsLeft() {
-  std::string hand = Teams.Hand[CheckSlot(Sit.ip)][CheckTeam(Sit.id)];
-  for (char& ch : hand) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return hand == "L";
+  return Upper(Teams.Hand[CheckSlot(Sit.ip)][CheckTeam(Sit.id)]) == "L";
 }
 
 bool PersonCoachesBatters() {
@@ -604,22 +587,9 @@ void OutOrErrorBody() {
 
 }  // namespace
 
-void OUTorERR() {
-  try {
-    OutOrErrorBody();
-  } catch (const plat::EndOfInput&) {
-    throw;
-  } catch (const std::exception& e) {
-    ReportError("OUTorERR_Error", e);
-  }
-}
+void OUTorERR() { play::GuardedPlay(10, 30, "OUTorERR_Error", OutOrErrorBody); }
 
 void FLY(int32_t& DoubleOffChance, int32_t& DeepFly, int32_t& QuickDeep, std::string& FlyVariant) {
-  try {
-    FlyBody(DoubleOffChance, DeepFly, QuickDeep, FlyVariant);
-  } catch (const plat::EndOfInput&) {
-    throw;
-  } catch (const std::exception& e) {
-    ReportError("FLY_Error", e);
-  }
+  play::GuardedPlay(10, 30, "FLY_Error",
+                    [&] { FlyBody(DoubleOffChance, DeepFly, QuickDeep, FlyVariant); });
 }

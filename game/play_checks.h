@@ -1,23 +1,65 @@
-// Small helpers shared by the outcome routines that keep their own error reports: checked
-// table indexes (a bad one throws, and the routine's handler reports it instead of writing out
-// of range), the scorebook credits built on them, and the play-by-play and sound switches.
+// Small helpers shared by the outcome routines that keep their own error reports: the guarded
+// frame that reports a fault, checked table indexes (a bad one throws, and the frame reports it
+// instead of writing out of range), the scorebook credits built on them, and the play-by-play
+// and sound switches.
 #pragma once
 #include <cstdint>
+#include <exception>
+#include <new>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common/display.h"
 #include "common/game_state.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
+#include "platform/console.h"
+#include "platform/input.h"
 
 namespace play {
 
 // The play is told (text, pauses, sounds) only above delay 0.
 inline bool Talking() { return Disp.DelayLevel > 0; }
+// Sounds of the play are heard only while it is told and with sound effects on.
+inline bool SoundsOn() { return Talking() && Disp.SoundEffects; }
 
-// A sound effect of the play; heard only with the play-by-play shown and sounds on.
+// A sound effect of the play (its file draw is made only when it is heard).
 inline void Sound(void (*wav)()) {
-  if (Talking() && Disp.SoundEffects) wav();
+  if (SoundsOn()) wav();
+}
+
+// The run-time error number a routine's report shows for a fault.
+inline int32_t ErrorNumber(const std::exception& e) {
+  if (dynamic_cast<const std::out_of_range*>(&e)) return 9;  // subscript out of range
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return 7;     // out of memory
+  return 5;                                                  // illegal function call
+}
+
+// The frame of a play routine that keeps its own error report: runs body; a fault in it prints
+// label and the error number at (row, col), a fixed place not shifted by the screen origin,
+// then the lines of trace (what the routine had reached) on the rows below, and waits for one
+// key. The play stands as the fault left it and the game goes on. The end of a scripted run's
+// input is no fault and passes through.
+template <typename Trace, typename Body>
+void GuardedPlay(int32_t row, int32_t col, const char* label, Trace&& trace, Body&& body) {
+  try {
+    body();
+  } catch (const plat::EndOfInput&) {
+    throw;
+  } catch (const std::exception& e) {
+    const auto attr = static_cast<uint8_t>(Colors.AttrPlain);
+    con::WriteAt(row, col, std::string(label) + " " + std::to_string(ErrorNumber(e)), attr);
+    const std::vector<std::string> lines = trace();
+    for (const std::string& line : lines) con::WriteAt(++row, col, line, attr);
+    plat::WaitEvent();
+  }
+}
+// The frame of a routine whose report is its label and number alone.
+template <typename Body>
+void GuardedPlay(int32_t row, int32_t col, const char* label, Body&& body) {
+  GuardedPlay(row, col, label, [] { return std::vector<std::string>(); }, std::forward<Body>(body));
 }
 
 inline int32_t CheckTeam(int32_t team) {

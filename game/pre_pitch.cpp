@@ -5,7 +5,6 @@
 // ball and the long foul ball. Then relievers warm and the batter faced is charged. The bunt
 // and the steal themselves are game/bunts.cpp and game/steals.cpp. Chances are single precision.
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <string>
 
@@ -15,11 +14,13 @@
 #include "common/settings.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
+#include "common/text.h"
 #include "common/truth.h"
 #include "game/bunts.h"
 #include "game/driver_steps.h"
 #include "game/extra_bases.h"
 #include "game/play_by_play.h"
+#include "game/play_checks.h"
 #include "model/messages.h"
 #include "model/model.h"
 #include "model/ratings.h"
@@ -34,9 +35,8 @@
 
 namespace {
 
-// Text, pauses and sounds of the phase belong to a game that is being shown.
-bool Talking() { return Disp.DelayLevel != 0; }
-bool Sounds() { return Disp.SoundEffects && Disp.DelayLevel > 0; }
+using play::SoundsOn;
+using play::Talking;
 
 void Line(const char* c, const char* p, const char* s, const char* d, int32_t slot, int32_t team) {
   MsgLine(c, p, s, d, slot, team, 0, 0);
@@ -52,11 +52,6 @@ void ShowPlay() {
 }
 
 bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 void ChargeBatterFaced() { Tally.PitBF[Sit.ip][Sit.id] += 1; }
 
@@ -137,7 +132,7 @@ PassStep WildPitch() {
   if (Talking()) {
     Line("29", "0", "0", "08", 0, id);
     Line("31", "0", "0", RunnersOn() > 1 ? "05" : "04", 0, id);
-    if (Sounds() && RND() < 0.33f) {
+    if (SoundsOn() && RND() < 0.33f) {
       plat::SleepMs(1000);
       PlayWav("15533.wav");
     }
@@ -217,7 +212,7 @@ bool HitAndRunPitch(PassStep& next) {
     return true;
   }
   if (r < pK + 0.15f) {
-    if (Sounds()) WavStrikeOut();
+    if (SoundsOn()) WavStrikeOut();
     Comment(it, "Swing and a miss....");
     STEAL();
     return true;
@@ -238,7 +233,7 @@ PassStep LongFoul() {
     field = Upper(Teams.Hand[Sit.ip][id]) == "L" ? 7 : 9;
   if (RND() < 0.15f) field = field == 7 ? 9 : 7;
   Sit.WhoAtPos = field;
-  if (Sounds()) WavHomer();
+  if (SoundsOn()) WavHomer();
   const int32_t f = FielderAt(field);
   Line("09", "0", "1", "01", f, id);
   Line("09", "0", "2", RND() < 0.1f ? "02" : "01", f, id);
@@ -300,7 +295,7 @@ PassStep Events() {
     Comment(id, "Pitch Out!");
     Flags.PitchOutCount += 1;
     if (Flags.StealAttempt == FalseVal && Flags.BuntSqueeze == FalseVal && Flags.HitAndRun == FalseVal) {
-      if (Sounds()) WavWalk();
+      if (SoundsOn()) WavWalk();
       Comment(it, "Runner not going...");
       if (Disp.DisplayOn && Talking()) PrintPBP(true, false);
       Sit.CommentCount = 0;
@@ -322,7 +317,7 @@ PassStep Events() {
       // The runner holds: without a pitch-out the plate appearance may follow.
       if (Talking()) Line("31", "0", "0", "14", Sit.RunnerOn1, it);
       if (Flags.PitchOut != FalseVal) {
-        if (Sounds()) WavWalk();
+        if (SoundsOn()) WavWalk();
         RemoveAB();
         return PassStep::AfterPlay;
       }
@@ -333,7 +328,7 @@ PassStep Events() {
         if (InRange(leadRef, 1, MaxPlayerSlot)) Tally.StealTry[leadRef][it] += 1;
         if (Teams.PosCode[lead][it] == 1 && leadRef >= 10 && leadRef <= Teams.StaffEnd[it]) Dbg.DbgStealAttPit += 1;
       }
-      if (Sounds()) WavWalk();
+      if (SoundsOn()) WavWalk();
       STEAL();
       return PassStep::AfterPlay;
     }

@@ -15,6 +15,7 @@
 #include "common/settings.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
+#include "common/text.h"
 #include "common/truth.h"
 #include "game/extra_bases.h"
 #include "model/messages.h"
@@ -25,18 +26,10 @@
 
 namespace {
 
-bool IsTrue(int32_t flag) { return flag != FalseVal; }
-
 // A probability kept inside 0..1; NaN (from a zero league figure or the like) becomes 0.
 float Clamp01(float x) {
   if (!(x > 0.0f)) return 0.0f;
   return x > 1.0f ? 1.0f : x;
-}
-
-std::string Upper(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
 }
 
 float F(int32_t v) { return static_cast<float>(v); }
@@ -73,57 +66,113 @@ bool SituationValid() {
          s.ip <= MaxPlayerSlot && s.BatterSlot >= 0 && s.BatterSlot <= MaxPlayerSlot;
 }
 
-}  // namespace
+// The two season lines the matchup weighs: the batter's (slot bs of the batting team) and the
+// current pitcher's, with the hands as they are compared.
+struct SeasonLines {
+  int32_t AB, H, D, T, HR, BB;          // batter: at-bats, hits, doubles, triples, HR, walks
+  int32_t IP, Hp, Dp, Tp, HRp, BBp, SOp, Gp;  // pitcher: innings and what he allowed, games
+  std::string batHand;  // compared as stored
+  std::string pitHand;  // upper-cased before any comparison
+  bool dh;
+};
 
-float OddsRatio(float p, float b, float l) {
-  p = Clamp01(p);
-  b = Clamp01(b);
-  // Without a usable league rate the pitcher's rate stands in for it: the batter's rate results.
-  if (!(l > 0.0f) || !(l < 1.0f)) return b;
-  float x = p * b / l;
-  float denom = x + (1.0f - p) * (1.0f - b) / (1.0f - l);
-  if (!(denom > 0.0f)) return x > 0.0f ? 1.0f : 0.0f;
-  return Clamp01(x / denom);
+SeasonLines ReadSeasonLines() {
+  const TeamTables& t = Teams;
+  const int32_t it = Sit.it, id = Sit.id, ip = Sit.ip, bs = Sit.BatterSlot;
+  return {t.DatAbIp[bs][it], t.DatH[bs][it],  t.Dat2B[bs][it],  t.Dat3B[bs][it],
+          t.DatHR[bs][it],   t.DatBB[bs][it], t.DatAbIp[ip][id], t.DatH[ip][id],
+          t.Dat2B[ip][id],   t.Dat3B[ip][id], t.DatHR[ip][id],  t.DatBB[ip][id],
+          t.DatSO[ip][id],   t.DatG[ip][id],  t.Hand[bs][it],   Upper(t.Hand[ip][id]),
+          IsTrue(Sit.DHInUse)};
 }
 
-MatchUpChances MatchUp() {
-  MatchUpChances out;
-  TeamTables& t = Teams;
-  GameSituation& s = Sit;
-  const int32_t it = s.it, id = s.id, ip = s.ip, bs = s.BatterSlot;
-  if (!SituationValid()) return out;
+// The platoon edge of the batter's hand against the pitcher's (none for a platoon player
+// facing the other hand).
+float HandEdge(const SeasonLines& l) {
+  const std::string& bat = l.batHand;
+  const std::string& pit = l.pitHand;
+  if (IsSetText(Teams.PlatoonCode[Sit.BatterSlot][Sit.it]) && bat != pit) return 0.0f;
+  if (bat == "R") {
+    if (pit == "R") {
+      ++Dbg.DbgRbatRpit;
+      return -0.01f;
+    }
+    ++Dbg.DbgRbatLpit;
+    return 0.02f;
+  }
+  if (bat == "L") {
+    if (pit == "R") {
+      ++Dbg.DbgLbatRpit;
+      return 0.009f;
+    }
+    ++Dbg.DbgLbatLpit;
+    return -0.02f;
+  }
+  return 0.0f;
+}
 
-  // The batter's and the pitcher's season lines.
-  const int32_t AB = t.DatAbIp[bs][it], H = t.DatH[bs][it], D = t.Dat2B[bs][it],
-                T = t.Dat3B[bs][it], HR = t.DatHR[bs][it], BB = t.DatBB[bs][it];
-  const int32_t IP = t.DatAbIp[ip][id], Hp = t.DatH[ip][id], Dp = t.Dat2B[ip][id],
-                Tp = t.Dat3B[ip][id], HRp = t.DatHR[ip][id], BBp = t.DatBB[ip][id],
-                SOp = t.DatSO[ip][id], Gp = t.DatG[ip][id];
-  const std::string batHand = t.Hand[bs][it];          // compared as stored
-  const std::string pitHand = Upper(t.Hand[ip][id]);  // upper-cased before any comparison
-  const bool dh = IsTrue(s.DHInUse);
+// The tiring pitcher: by his pitch count against his stamina when the team file carries games
+// started, else by the outs he has recorded (a starter tires slowly, a reliever faster); and
+// one sent in on short rest. Each term is added to A in turn (the sums stay exactly as the game
+// has always rounded them).
+void AddFatigue(const SeasonLines& l, float& A) {
+  const TeamTables& t = Teams;
+  const int32_t id = Sit.id, ip = Sit.ip;
+  if (IsTrue(t.HasGSData[id]) && l.Gp != 0 && l.IP != 0) {
+    int32_t stamina = PitcherStamina(ip, id);
+    if (stamina < 1) stamina = 1;
+    A += 0.175f * F(Tally.PitchCount[id]) / F(stamina) - 0.0965f;
+  } else if (Tally.np[id] == 1) {
+    A += 0.005f * F(Tally.PitOuts[ip][id]) - 0.05f;
+  } else {
+    A += 0.01f * F(Tally.PitOuts[ip][id]) - 0.05f;
+  }
+  if (t.RestDays[ip][id] < 0) A += F(t.RestDays[ip][id]) / -5.0f;
+}
 
-  // Step 1: the batting-advantage factor A.
-  float A = 1.0f;
-  if (!(IsSetText(t.PlatoonCode[bs][it]) && batHand != pitHand)) {
-    if (batHand == "R") {
-      if (pitHand == "R") {
-        A += -0.01f;
-        ++Dbg.DbgRbatRpit;
-      } else {
-        A += 0.02f;
-        ++Dbg.DbgRbatLpit;
+// Season catch-up (focusing on, with a statistics set): a player behind his season line is
+// pushed back toward it. One draw picks the batter's side (below 0.75) or the pitcher's; the
+// batter's home-run lag goes to homeRunFactor, the rest is the change of A.
+float SeasonCatchUp(const SeasonLines& l, float& homeRunFactor) {
+  const GameSituation& s = Sit;
+  const int32_t ip = Sit.ip, id = Sit.id;
+  float c1 = 0.0f, c2 = 0.0f, c3 = 0.0f;
+  const float v = RND();
+  const int32_t simAB = s.CurSimAB;
+  if (v < 0.75f) {
+    if (simAB > 0 && IDiv(l.AB, 2) < simAB && l.AB != 0) {
+      if (s.CurSimH > 0 && l.H > 0) {
+        float season = F(l.H) / F(l.AB);
+        c1 = (season - F(s.CurSimH) / F(simAB)) / season;
       }
-    } else if (batHand == "L") {
-      if (pitHand == "R") {
-        A += 0.009f;
-        ++Dbg.DbgLbatRpit;
-      } else {
-        A += -0.02f;
-        ++Dbg.DbgLbatLpit;
+      if (s.CurSimHR > 0 && l.HR > 0) {
+        float season = F(l.HR) / F(l.AB);
+        homeRunFactor += (season - F(s.CurSimHR) / F(simAB)) / season;
       }
     }
   }
+  if (IsTrue(Cfg.BatterOveruse) && simAB != 0 && l.AB < 350 && F(simAB) > 1.5f * F(l.AB)) {
+    c2 = 0.5f * (F(l.AB) / F(simAB) - 1.0f);
+    if (c2 < -0.25f) c2 = -0.25f;
+    if (c2 > 0.25f) c2 = 0.25f;
+  }
+  if (v >= 0.75f) {
+    const float simIP = Teams.SimIP[ip][id];
+    const int32_t simH = Teams.SimPitH[ip][id];
+    if (l.IP != 0 && F(l.IP) / 2.0f < simIP && simH != 0 && l.Hp != 0) {
+      float season = F(l.Hp) / F(l.IP);
+      c3 = (season - F(simH) / simIP) / season;
+    }
+  }
+  return c1 + c2 + c3;
+}
+
+// The batting-advantage factor A (0..2) and the batter's home-run factor of the season
+// catch-up.
+float BattingAdvantage(const SeasonLines& l, float& homeRunFactor) {
+  const TeamTables& t = Teams;
+  const int32_t it = Sit.it, id = Sit.id;
+  float A = 1.0f + HandEdge(l);
   if (Cfg.ParkEffects == "Y") A += t.ParkBat[it] + t.ParkPit[id];
   if (Cfg.HomeFieldFactor != 0) {
     // Only the setting's being on matters; the edge is always 0.03, and the visitor's batter
@@ -138,166 +187,164 @@ MatchUpChances MatchUp() {
     A += -0.002f;
     ++Dbg.DbgNonTight;
   }
-  if (IsTrue(t.HasGSData[id]) && Gp != 0 && IP != 0) {
-    int32_t stamina = PitcherStamina(ip, id);
-    if (stamina < 1) stamina = 1;
-    A += 0.175f * F(Tally.PitchCount[id]) / F(stamina) - 0.0965f;
-  } else if (Tally.np[id] == 1) {
-    A += 0.005f * F(Tally.PitOuts[ip][id]) - 0.05f;  // the starter tires slowly
-  } else {
-    A += 0.01f * F(Tally.PitOuts[ip][id]) - 0.05f;   // a reliever faster
-  }
-  if (t.RestDays[ip][id] < 0) A += F(t.RestDays[ip][id]) / -5.0f;  // sent in on short rest
-
-  float R = 1.0f;  // the batter's home-run factor of the season catch-up
-  if (Cfg.Focusing == "Y" && IsSetText(Cfg.StatSetName)) {
-    // Season catch-up: a player behind his season line is pushed back toward it.
-    float c1 = 0.0f, c2 = 0.0f, c3 = 0.0f;
-    const float v = RND();
-    const int32_t simAB = s.CurSimAB;
-    if (v < 0.75f) {
-      if (simAB > 0 && IDiv(AB, 2) < simAB && AB != 0) {
-        if (s.CurSimH > 0 && H > 0) {
-          float season = F(H) / F(AB);
-          c1 = (season - F(s.CurSimH) / F(simAB)) / season;
-        }
-        if (s.CurSimHR > 0 && HR > 0) {
-          float season = F(HR) / F(AB);
-          R += (season - F(s.CurSimHR) / F(simAB)) / season;
-        }
-      }
-    }
-    if (IsTrue(Cfg.BatterOveruse) && simAB != 0 && AB < 350 && F(simAB) > 1.5f * F(AB)) {
-      c2 = 0.5f * (F(AB) / F(simAB) - 1.0f);
-      if (c2 < -0.25f) c2 = -0.25f;
-      if (c2 > 0.25f) c2 = 0.25f;
-    }
-    if (v >= 0.75f) {
-      const float simIP = t.SimIP[ip][id];
-      const int32_t simH = t.SimPitH[ip][id];
-      if (IP != 0 && F(IP) / 2.0f < simIP && simH != 0 && Hp != 0) {
-        float season = F(Hp) / F(IP);
-        c3 = (season - F(simH) / simIP) / season;
-      }
-    }
-    A += c1 + c2 + c3;
-  }
+  AddFatigue(l, A);
+  homeRunFactor = 1.0f;
+  if (Cfg.Focusing == "Y" && IsSetText(Cfg.StatSetName)) A += SeasonCatchUp(l, homeRunFactor);
   if (!(A >= 0.0f)) A = 0.0f;
   if (A > 2.0f) A = 2.0f;
+  return A;
+}
 
-  // Step 2: rates per plate appearance.
-  float BF = BattersFaced(IP, Hp, BBp, SOp);
+// Rates per plate appearance of the batter (b..) and per batter faced of the pitcher (p..):
+// single, double, triple, home run and unintentional walk; the hit-batter chance q, the
+// batter's hit rate and intentional-walk rate, and the league's intentional share f.
+struct Rates {
+  float b1, bD, bT, bHR, bW;
+  float p1, pD, pT, pHR, pW;
+  float q;   // hit by pitch
+  float hb;  // the batter's hits per plate appearance
+  float bI;  // the batter's intentional walks per plate appearance
+  float f;   // share of the league's walks that are intentional
+};
+
+Rates PlateAppearanceRates(const SeasonLines& l, float homeRunFactor) {
+  const TeamTables& t = Teams;
+  const int32_t it = Sit.it, id = Sit.id, bs = Sit.BatterSlot;
+  Rates r{};
+  float BF = BattersFaced(l.IP, l.Hp, l.BBp, l.SOp);
   if (BF == 0.0f) BF = 1.0f;  // taken before the hit-batter rate divides by it
-  float q = (dh ? 0.065f : 0.045f) * F(BBp) / BF;
-  if (t.HbpGrade[bs][it] >= std::string("A")) q *= HbpWeight(t.HbpGrade[bs][it]);
+  r.q = (l.dh ? 0.065f : 0.045f) * F(l.BBp) / BF;
+  if (t.HbpGrade[bs][it] >= std::string("A")) r.q *= HbpWeight(t.HbpGrade[bs][it]);
   float sac = 0.0f;
   if (t.TeamSpeed[it] > 2.5f)
     sac = 0.017f * t.TeamSpeed[it] - 0.04f;
   else
-    sac = dh ? 0.01f : 0.012f;
-  float PA = F(BB) + F(AB) + BF * q + sac * F(AB);
+    sac = l.dh ? 0.01f : 0.012f;
+  float PA = F(l.BB) + F(l.AB) + BF * r.q + sac * F(l.AB);
   if (PA == 0.0f) PA = 1.0f;
-  Dbg.DbgHBPEstN = RoundHalfEven(F(Dbg.DbgHBPEstN) + BF * q);
+  Dbg.DbgHBPEstN = RoundHalfEven(F(Dbg.DbgHBPEstN) + BF * r.q);
   Dbg.DbgHBPEst = RoundHalfEven(F(Dbg.DbgHBPEst) + PA);
-  const float hp = F(Hp) / BF;
+  const float hp = F(l.Hp) / BF;
 
-  float bHR = R * F(HR) / PA;
-  if (bHR < 0.0005f) bHR = 0.0005f;
-  float pHR = IsTrue(t.HasPitHR[id]) ? F(HRp) / BF : t.LgHRShare[id] * hp;
-  if (pHR < 0.0005f) pHR = 0.0005f;
-  float bT = F(T) / PA;
-  float pT = Tp > 0 ? F(Tp) / BF : t.Lg3BShare[id] * hp;
-  if (bT < 0.001f) bT = 0.001f;
-  if (pT < 0.001f) pT = 0.001f;
-  float bD = F(D) / PA;
-  float pD = Dp > 0 ? F(Dp) / BF : t.Lg2BShare[id] * hp;
-  if (bD < 0.001f) bD = 0.001f;
-  if (pD < 0.001f) pD = 0.001f;
-  float b1 = F(H - D - T - HR) / PA;
-  float p1 = hp - (pT + pD + pHR);  // no floor: the odds-ratio step keeps the chance in 0..1
+  r.bHR = homeRunFactor * F(l.HR) / PA;
+  if (r.bHR < 0.0005f) r.bHR = 0.0005f;
+  r.pHR = IsTrue(t.HasPitHR[id]) ? F(l.HRp) / BF : t.LgHRShare[id] * hp;
+  if (r.pHR < 0.0005f) r.pHR = 0.0005f;
+  r.bT = F(l.T) / PA;
+  r.pT = l.Tp > 0 ? F(l.Tp) / BF : t.Lg3BShare[id] * hp;
+  if (r.bT < 0.001f) r.bT = 0.001f;
+  if (r.pT < 0.001f) r.pT = 0.001f;
+  r.bD = F(l.D) / PA;
+  r.pD = l.Dp > 0 ? F(l.Dp) / BF : t.Lg2BShare[id] * hp;
+  if (r.bD < 0.001f) r.bD = 0.001f;
+  if (r.pD < 0.001f) r.pD = 0.001f;
+  r.b1 = F(l.H - l.D - l.T - l.HR) / PA;
+  r.p1 = hp - (r.pT + r.pD + r.pHR);  // no floor: the odds-ratio step keeps the chance in 0..1
 
-  const float f = IBBShare(t.League[it], t.TeamYear[it]);  // share of walks that are intentional
-  const float bI = f * F(BB) / PA;
-  float bW = (1.0f - f) * F(BB) / PA;
-  float pW = IsTrue(Cfg.IbbRemoved) ? F(BBp) / BF : (1.0f - f) * F(BBp) / BF;
+  r.f = IBBShare(t.League[it], t.TeamYear[it]);
+  r.bI = r.f * F(l.BB) / PA;
+  r.bW = (1.0f - r.f) * F(l.BB) / PA;
+  r.pW = IsTrue(Cfg.IbbRemoved) ? F(l.BBp) / BF : (1.0f - r.f) * F(l.BBp) / BF;
+  r.hb = F(l.H) / PA;
+  return r;
+}
 
-  // Step 3: the two leagues' levels meet halfway.
-  if (t.LgLevel[id] != t.LgLevel[it] && t.LgLevel[id] != 0) {
-    float r = F(t.LgLevel[it]) / F(t.LgLevel[id]);
-    float m = 1.0f + (r - 1.0f) / 2.0f;
-    for (float* rate : {&b1, &bD, &bT, &bHR, &bW, &p1, &pD, &pT, &pHR, &pW}) *rate *= m;
-  }
+// Teams of two leagues of different levels meet halfway between them.
+void MeetHalfway(Rates& r) {
+  const TeamTables& t = Teams;
+  const int32_t it = Sit.it, id = Sit.id;
+  if (t.LgLevel[id] == t.LgLevel[it] || t.LgLevel[id] == 0) return;
+  float ratio = F(t.LgLevel[it]) / F(t.LgLevel[id]);
+  float m = 1.0f + (ratio - 1.0f) / 2.0f;
+  for (float* rate : {&r.b1, &r.bD, &r.bT, &r.bHR, &r.bW, &r.p1, &r.pD, &r.pT, &r.pHR, &r.pW})
+    *rate *= m;
+}
 
-  // Steps 4 and 5: cross-era normalisation of the batter and of the pitcher.
+// Cross-era normalisation: the batter's rates, then the pitcher's, scaled to the other side's
+// league (or to the normalisation league when one is set), as the normalisation code asks.
+void NormaliseEras(Rates& r, const SeasonLines& l) {
+  const int32_t it = Sit.it, id = Sit.id;
   const std::string& norm = Cfg.NormCode;
-  const bool normLeague = t.NormHRRate > 0.0f;
+  const bool normLeague = Teams.NormHRRate > 0.0f;
   if ((it == 1 && norm == "H") || (it == 2 && norm == "V") || norm == "B" || normLeague) {
     float ratio = LevelRatio(normLeague ? 3 : id, it);
-    float denom = (F(BB) + F(H)) * ratio + F(AB) - F(H);
-    float m = denom != 0.0f ? ratio * (F(BB) + F(AB)) / denom : 1.0f;
-    for (float* rate : {&b1, &bD, &bT, &bHR, &bW}) *rate *= m;
+    float denom = (F(l.BB) + F(l.H)) * ratio + F(l.AB) - F(l.H);
+    float m = denom != 0.0f ? ratio * (F(l.BB) + F(l.AB)) / denom : 1.0f;
+    for (float* rate : {&r.b1, &r.bD, &r.bT, &r.bHR, &r.bW}) *rate *= m;
   }
   if ((it == 2 && norm == "H") || (it == 1 && norm == "V") || norm == "B" || normLeague) {
     float ratio = LevelRatio(normLeague ? 3 : it, id);
-    float scaled = BattersFaced(IP, RoundHalfEven(ratio * F(Hp)), RoundHalfEven(ratio * F(BBp)), SOp);
-    float m = scaled != 0.0f ? ratio * BattersFaced(IP, Hp, BBp, SOp) / scaled : 1.0f;
-    for (float* rate : {&p1, &pD, &pT, &pHR, &pW}) *rate *= m;
+    float scaled = BattersFaced(l.IP, RoundHalfEven(ratio * F(l.Hp)),
+                                RoundHalfEven(ratio * F(l.BBp)), l.SOp);
+    float m = scaled != 0.0f ? ratio * BattersFaced(l.IP, l.Hp, l.BBp, l.SOp) / scaled : 1.0f;
+    for (float* rate : {&r.p1, &r.pD, &r.pT, &r.pHR, &r.pW}) *rate *= m;
   }
+}
 
-  // Step 6: a hot bat cools after two home runs in the game.
-  const int32_t ref = t.RefPtr[bs][it];
-  if (ref >= 0 && ref <= MaxPlayerSlot && Tally.BatHR[ref][it] >= 2) bHR *= 0.35f;
+// A hot bat cools after two home runs in the game.
+void CoolHotBat(Rates& r) {
+  const int32_t ref = Teams.RefPtr[Sit.BatterSlot][Sit.it];
+  if (ref >= 0 && ref <= MaxPlayerSlot && Tally.BatHR[ref][Sit.it] >= 2) r.bHR *= 0.35f;
+}
 
-  // Step 7: the walk, against the league's unintentional walk rate.
-  float w = OddsRatio(pW, bW, (1.0f - f) * t.LgBBRate[id]);
-
-  // Step 8: with the bases loaded half the walk chance turns into hit chance (at most +30 %).
-  const float hb = F(H) / PA;
+// The walk chance against the league's unintentional walk rate; with the bases loaded half of
+// it turns into hit chance (the batter's hits gain at most 30 %).
+float WalkChance(Rates& r) {
+  float w = OddsRatio(r.pW, r.bW, (1.0f - r.f) * Teams.LgBBRate[Sit.id]);
   if (RunnersOn() == 3) {
-    float m = hb > 0.0f ? (hb + w / 2.0f) / hb : 1.0f;
+    float m = r.hb > 0.0f ? (r.hb + w / 2.0f) / r.hb : 1.0f;
     if (m < 1.0f) m = 1.0f;
     if (m > 1.3f) m = 1.3f;
     w = w / 2.0f;
-    for (float* rate : {&b1, &bD, &bT, &bHR}) *rate *= m;
+    for (float* rate : {&r.b1, &r.bD, &r.bT, &r.bHR}) *rate *= m;
   }
+  return w;
+}
 
-  // Step 9: pitching around the batter (a computer-managed batting side never asks for it).
-  if (IsTrue(s.AutoManager[it])) Flags.PitchAround = FalseVal;
-  if (IsTrue(Flags.PitchAround)) {
-    if (std::fabs(1.0f - q - w) < 0.001f) w = 0.3f;
-    float w2 = 1.4f * w;
-    float m = hb > 0.0f ? (hb + w - w2) / hb : 1.0f;
-    if (m < 0.1f) {
-      m = 0.1f;
-      ++Dbg.DbgPArndMin;
-    } else if (m > 1.0f) {
-      m = 1.0f;
-      ++Dbg.DbgPArndMax;
-    } else if (m > 0.1f && m < 1.0f) {
-      ++Dbg.DbgPArndNorm;
-    }
-    w = w2;
-    m = m + (1.0f - m) / 1.5f;
-    for (float* rate : {&b1, &bD, &bT, &bHR}) *rate *= m;
-    ++Dbg.DbgWalkAdj;
-  } else {
+// Pitching around the batter (a computer-managed batting side never asks for it): more walks,
+// fewer hits.
+void PitchAround(Rates& r, float& w) {
+  if (IsTrue(Sit.AutoManager[Sit.it])) Flags.PitchAround = FalseVal;
+  if (!IsTrue(Flags.PitchAround)) {
     ++Dbg.DbgNoWalkAdj;
+    return;
   }
+  if (std::fabs(1.0f - r.q - w) < 0.001f) w = 0.3f;
+  float w2 = 1.4f * w;
+  float m = r.hb > 0.0f ? (r.hb + w - w2) / r.hb : 1.0f;
+  if (m < 0.1f) {
+    m = 0.1f;
+    ++Dbg.DbgPArndMin;
+  } else if (m > 1.0f) {
+    m = 1.0f;
+    ++Dbg.DbgPArndMax;
+  } else if (m > 0.1f && m < 1.0f) {
+    ++Dbg.DbgPArndNorm;
+  }
+  w = w2;
+  m = m + (1.0f - m) / 1.5f;
+  for (float* rate : {&r.b1, &r.bD, &r.bT, &r.bHR}) *rate *= m;
+  ++Dbg.DbgWalkAdj;
+}
 
-  // Step 10: the hits, each against its league rate.
-  float P1 = OddsRatio(p1, b1, t.Lg1BRate[id]);
-  float P2 = OddsRatio(pD, bD, t.Lg2BRate[id]);
-  float P3 = OddsRatio(pT, bT, t.Lg3BRate[id]);
-  float P4 = OddsRatio(pHR, bHR, t.LgHRRate[id]);
-
-  // Step 11: intentional walks are the manager's business, not the matchup's.
-  if (bI > 0.0f && bI < 0.25f) {
-    float m = 1.0f / (1.0f - bI);
+// The final chances: each hit against its league rate; intentional walks are the manager's
+// business, not the matchup's, so their share goes back to the other outcomes; then the break
+// points, where A above 1 raises each hit chance by its league share of (A - 1).
+MatchUpChances Chances(const Rates& r, float A, float w) {
+  const TeamTables& t = Teams;
+  const int32_t id = Sit.id;
+  MatchUpChances out;
+  float q = r.q;
+  float P1 = OddsRatio(r.p1, r.b1, t.Lg1BRate[id]);
+  float P2 = OddsRatio(r.pD, r.bD, t.Lg2BRate[id]);
+  float P3 = OddsRatio(r.pT, r.bT, t.Lg3BRate[id]);
+  float P4 = OddsRatio(r.pHR, r.bHR, t.LgHRRate[id]);
+  if (r.bI > 0.0f && r.bI < 0.25f) {
+    float m = 1.0f / (1.0f - r.bI);
     for (float* p : {&w, &q, &P1, &P2, &P3, &P4}) *p *= m;
   }
   for (float* p : {&w, &q, &P1, &P2, &P3, &P4}) *p = Clamp01(*p);
 
-  // Step 12: break points; A above 1 raises each hit chance by its league share of (A - 1).
   const float d = 1.0f - A;
   auto band = [d](float p, float share) {
     float x = p * (1.0f - d * share);
@@ -306,7 +353,7 @@ MatchUpChances MatchUp() {
   out.A = A;
   out.q = q;
   out.w = w;
-  out.bI = bI;
+  out.bI = r.bI;
   out.P1 = P1;
   out.P2 = P2;
   out.P3 = P3;
@@ -320,6 +367,33 @@ MatchUpChances MatchUp() {
   return out;
 }
 
+}  // namespace
+
+float OddsRatio(float p, float b, float l) {
+  p = Clamp01(p);
+  b = Clamp01(b);
+  // Without a usable league rate the pitcher's rate stands in for it: the batter's rate results.
+  if (!(l > 0.0f) || !(l < 1.0f)) return b;
+  float x = p * b / l;
+  float denom = x + (1.0f - p) * (1.0f - b) / (1.0f - l);
+  if (!(denom > 0.0f)) return x > 0.0f ? 1.0f : 0.0f;
+  return Clamp01(x / denom);
+}
+
+MatchUpChances MatchUp() {
+  if (!SituationValid()) return {};
+  const SeasonLines lines = ReadSeasonLines();
+  float homeRunFactor = 1.0f;
+  const float A = BattingAdvantage(lines, homeRunFactor);
+  Rates rates = PlateAppearanceRates(lines, homeRunFactor);
+  MeetHalfway(rates);
+  NormaliseEras(rates, lines);
+  CoolHotBat(rates);
+  float w = WalkChance(rates);
+  PitchAround(rates, w);
+  return Chances(rates, A, w);
+}
+
 void Encounter() {
   if (!SituationValid()) return;
   TeamTables& t = Teams;
@@ -329,7 +403,7 @@ void Encounter() {
   const float BrkPt1 = m.BrkPt[1], BrkPt2 = m.BrkPt[2], BrkPt3 = m.BrkPt[3], BrkPt4 = m.BrkPt[4],
               BrkPt5 = m.BrkPt[5], BrkPt6 = m.BrkPt[6];
 
-  // Step 13: one draw settles the plate appearance.
+  // The diagnostic tallies of the chances; then one draw settles the plate appearance.
   if (BrkPt6 > 0.7f) ++Dbg.DbgBrkPt6Over7;
   if (BrkPt6 > 1.0f) ++Dbg.DbgBrkPt6Over10;
   ++Dbg.DbgMatchUps;

@@ -27,8 +27,9 @@ struct MatchUpChances {
   float BrkPt[7] = {};  // cumulative break points 1..6 (entry 0 unused)
 };
 
-// Steps 1 to 12 of the plate appearance: the chances of the current batter against the current
-// pitcher. Keeps the diagnostic tallies and makes the catch-up draw, as Encounter does.
+// The chances of the current batter against the current pitcher, everything Encounter works
+// out before its draw. Keeps the diagnostic tallies and makes the catch-up draw, as Encounter
+// does.
 MatchUpChances MatchUp();
 // Resolves the current batter's plate appearance against the current pitcher.
 void Encounter();

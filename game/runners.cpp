@@ -13,6 +13,7 @@
 #include "common/tallies.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
+#include "game/play_checks.h"
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/console.h"
@@ -20,6 +21,8 @@
 #include "toolkit/windows.h"
 
 namespace {
+
+using play::Talking;
 
 // A run-time fault inside Advance or THROWOUT (the number is the classic error code: 9 is a
 // subscript out of range). Caught at the routine's boundary, which reports it and lets the
@@ -33,9 +36,6 @@ int32_t Checked(int32_t index, int32_t low, int32_t high) {
   if (index < low || index > high) throw RunError{9};
   return index;
 }
-
-bool IsTrue(int32_t flag) { return flag != FalseVal; }
-bool TextOn() { return Disp.DelayLevel > 0; }
 
 // The error report of a routine: its text at row 10, column 30, then one key.
 void ReportRunError(const std::string& text, bool cursorBelow) {
@@ -105,7 +105,7 @@ bool ScoreRunner(int32_t runner) {
 
   RecordLeadChange(pitcher);
   ++s.HalfInnRuns;
-  if (!IsTrue(s.HomeRunHit) && !IsTrue(s.ScoreAnnounced) && TextOn())
+  if (!IsTrue(s.HomeRunHit) && !IsTrue(s.ScoreAnnounced) && Talking())
     MsgLine("15", "0", "0", "07", runner, it, 0, 0);
   return true;
 }
@@ -117,7 +117,7 @@ void RunnerThrownOut(int32_t runner, int32_t receiverPos, const std::string& bas
   GameSituation& s = Sit;
   const int32_t id = Checked(s.id, 1, 2);
   ++Tally.PitOuts[Checked(s.ip, 0, MaxPlayerSlot)][id];
-  if (TextOn()) MsgLine("14", "0", "0", line, runner, s.it, 0, 0);
+  if (Talking()) MsgLine("14", "0", "0", line, runner, s.it, 0, 0);
   s.RunnerOutRef = RunnerRef(runner);
   s.RunnerOutCode = std::to_string(s.WhoAtPos) + "-" + std::to_string(receiverPos);
   s.RunnerOutBase = base;
@@ -163,7 +163,7 @@ void ThrowoutBody(int32_t firstBases, int32_t secondBases, int32_t leadOutPct,
   // One draw serves every throw of the play; on the hit and run no throw can beat the runner.
   const float r = IsTrue(Flags.HitAndRun) ? 0.999f : RND();
   const bool lastInningsHome = s.Inning >= Cfg.RegulationInnings && it == 2;
-  const bool text = TextOn();
+  const bool text = Talking();
 
   if (s.HitBases == 1) {
     if (lastInningsHome && s.RunnerOn3 != 0 && Tally.Runs[2] + 1 > Tally.Runs[1]) return;

@@ -7,7 +7,6 @@
 #include "game/singles.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "common/display.h"
@@ -16,11 +15,13 @@
 #include "common/settings.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
+#include "common/text.h"
 #include "common/truth.h"
 #include "game/play_by_play.h"
 #include "model/messages.h"
 #include "model/model.h"
 #include "game/outfield_errors.h"
+#include "game/play_checks.h"
 #include "model/ratings.h"
 #include "game/resolver.h"
 #include "game/runners.h"
@@ -32,19 +33,13 @@
 
 namespace {
 
-bool ShowText() { return Disp.DelayLevel > 0; }
-bool IsSet(int32_t flag) { return flag != FalseVal; }
-
-// Sounds of the play are heard only while the play is told (the sound routines themselves
-// test SoundEffects).
-void Sound(void (*wav)()) {
-  if (ShowText()) wav();
-}
+using play::Sound;
+using play::Talking;
 
 // A person decides for the batting side (runner and stretch prompts) ...
-bool PersonCoaches() { return !IsSet(Sit.AutoManager[Sit.it]) && !IsSet(Cfg.AutoCoach); }
+bool PersonCoaches() { return !IsTrue(Sit.AutoManager[Sit.it]) && !IsTrue(Cfg.AutoCoach); }
 // ... or for the fielding side (the throw to third, conceding the run).
-bool PersonDefends() { return !IsSet(Sit.AutoManager[Sit.id]) && !IsSet(Cfg.AutoDefense); }
+bool PersonDefends() { return !IsTrue(Sit.AutoManager[Sit.id]) && !IsTrue(Cfg.AutoDefense); }
 
 // Shows the play so far, then asks a yes/no question in a pop-up; only Y or y means yes.
 // The panel's blink of a misplayed ball must not move the play to another fielder: whoever
@@ -70,11 +65,7 @@ int32_t RunsInReach() { return Sit.RunnerOn3 != 0 ? 2 : 1; }
 // The fielding side's lead (negative when it trails).
 int32_t FieldingLead() { return Tally.Runs[Sit.id] - Tally.Runs[Sit.it]; }
 
-bool PitcherIsLefty() {
-  std::string hand = Teams.Hand[Sit.ip][Sit.id];
-  for (char& c : hand) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return hand == "L";
-}
+bool PitcherIsLefty() { return Upper(Teams.Hand[Sit.ip][Sit.id]) == "L"; }
 
 // When the winning run has scored, Advance leaves the other runners where they stood; the
 // batter still takes first, so the runners ahead of him move up as forced (no further run
@@ -106,12 +97,12 @@ void ChargeThrowingError(int32_t fielder, int32_t position) {
 // The batter tries to stretch the single into a double and is safe or out at second.
 void StretchToDouble(int32_t chance) {
   const int32_t it = Sit.it, id = Sit.id, ip = Sit.ip;
-  if (ShowText()) {
+  if (Talking()) {
     MsgLine("31", "0", "0", "09", Sit.BatterSlot, it, 0, 0);
     MsgLine("31", "0", "0", "06", Sit.BatterSlot, it, 0, 0);
   }
   if (RND() < static_cast<float>(chance) / 100.0f) {
-    if (!IsSet(Sit.ErrorOnPlay)) {
+    if (!IsTrue(Sit.ErrorOnPlay)) {
       ++Tally.Bat2B[Sit.Ref][it];
       if (PitcherIsLefty())
         ++Tally.Bat2BvL[Sit.Ref][it];
@@ -122,7 +113,7 @@ void StretchToDouble(int32_t chance) {
     }
     Sit.RunnerOn2 = Sit.RunnerOn1;
     Sit.RunnerOn1 = 0;
-    if (ShowText()) {
+    if (Talking()) {
       MsgLine("15", "0", "0", "09", Sit.BatterSlot, it, 0, 0);
       MsgLine("31", "0", "0", "11", Sit.BatterSlot, it, 0, 0);
     }
@@ -130,7 +121,7 @@ void StretchToDouble(int32_t chance) {
   }
   // Out at second: the outfielder's throw to the second baseman (ball to left) or shortstop.
   ++Tally.PitOuts[ip][id];
-  if (ShowText()) MsgLine("14", "0", "0", "02", Sit.BatterSlot, it, 0, 0);
+  if (Talking()) MsgLine("14", "0", "0", "02", Sit.BatterSlot, it, 0, 0);
   Sit.RunnerOutRef = Sit.Ref;
   const int32_t outfielder = Sit.WhoAtPos;
   const int32_t cover = outfielder == 7 ? 4 : 6;
@@ -146,6 +137,297 @@ void StretchToDouble(int32_t chance) {
   ++Sit.Outs;
 }
 
+// What the steps of a single hand on to one another.
+struct SinglePlay {
+  bool throwHome = false;    // a throw went home and nobody was put out
+  bool wildThrow = false;    // an infield hit thrown away
+  int32_t fielder = 0;       // roster slot of the fielder who handled the ball
+  int32_t firstBases = 1;    // bases for the runner on first
+  int32_t secondBases = 1;   // bases for the runner on second
+  bool decide = true;        // the runners' decisions are still to be taken
+  int32_t leadOutPct = 0;    // the lead runner's chance of being thrown out
+  int32_t trailOutPct = 0;   // the trailing runner's
+  int32_t throwTo3rd = FalseVal;  // the defence throws to third for the runner from first
+  int32_t holdBatter = FalseVal;  // the defence concedes the run to hold the batter on first
+  bool gamble = false;       // two out in a close game: both runners go
+};
+
+// The base state the runners decide on, taken as the ball is hit.
+struct RunnerSituation {
+  int32_t runsInReach;
+  int32_t lead;  // the fielding side's
+  int32_t outs;
+  int32_t on1, on2;
+};
+
+// A single through the air to an outfielder.
+void AirSingle(SinglePlay& play, float pull) {
+  const int32_t it = Sit.it, id = Sit.id;
+  Sit.WhoAtPos = FlyDir(pull);
+  play.fielder = FielderAt(Sit.WhoAtPos);
+  if (!Talking()) return;
+  const std::string p = std::to_string(Sit.WhoAtPos);
+  if (RND() < 0.1f) {
+    Sound(WavCatchB);
+    MsgLine("07", "0", "1", "02", 0, id, 0, 0);
+    MsgLine("07", "0", "2", "02", play.fielder, id, 0, 0);
+    MsgLine("07", "0", "3", "02", 0, id, 0, 0);
+    MsgLine("29", "0", "0", "15", 0, id, 0, 0);
+    MsgLine("29", "0", "0", "09", Sit.BatterSlot, it, 0, 0);
+  } else {
+    Sound(WavLiner);
+    const std::string v = PadZero(std::to_string(RandInt(4)), 2);
+    MsgLine("12", p, "1", v, 0, id, 0, 0);
+    if (v == "02")
+      MsgLine("12", p, "2", v, Sit.BatterSlot, it, 0, 0);
+    else
+      MsgLine("12", p, "2", v, play.fielder, id, 0, 0);
+    MsgLine("12", p, "3", v, Sit.BatterSlot, it, 0, 0);
+  }
+}
+
+// An infield hit: the batter beats the throw, or the throw goes wild. r is the ground ball's
+// variant draw.
+void InfieldHit(SinglePlay& play, const std::string& p, float r) {
+  const int32_t it = Sit.it, id = Sit.id;
+  // The wild-throw draw is made whether or not the play is told (never for the first baseman,
+  // who has no throw to make).
+  const float rating = FieldRating(play.fielder);
+  play.wildThrow = Sit.WhoAtPos != 3 && RND() > rating + 0.65f * (1.0f - rating);
+  if (Talking()) {
+    std::string v = r < 0.15f ? "01" : (r < 0.30f ? "02" : "04");
+    if (Sit.WhoAtPos == 1) v = "04";
+    Sound(v == "04" ? WavRoller : WavRollerB);
+    MsgLine("03", p, "1", v, 0, id, 0, 0);
+    MsgLine("03", p, "2", v, play.fielder, id, 0, 0);
+    MsgLine("03", p, "3", v, play.fielder, id, 0, 0);
+    MsgLine("23", "0", "0", "01", 0, it, 0, 0);
+    if (play.wildThrow) {
+      AddComment(id, "Wild throw! Into the dugout!");
+      if (RunnersOn() > 0) AddComment(it, "Everybody gets an extra base!");
+      AddComment(it, "The hitter will wind up on second.");
+      AddComment(it, "Score that one: a hit and an error.");
+    } else {
+      MsgLine("23", "0", "0", "02", 0, it, 0, 0);
+    }
+  }
+  Sit.InfieldSingle = TrueVal;
+}
+
+// A ground ball through the infield to the outfielder behind it. Without text no variant is
+// drawn, so in quick play a ground single past the second baseman always goes to right field
+// and one past the shortstop to left.
+void SingleThroughTheInfield(SinglePlay& play, const std::string& p, float r) {
+  const int32_t it = Sit.it, id = Sit.id;
+  int32_t upTheMiddle = FalseVal;
+  if (Talking()) {
+    const std::string v = r < 0.5f ? "01" : "02";
+    Sound(WavRollerB);
+    MsgLine("03", p, "1", v, 0, id, 0, 0);
+    if (RND() < 0.6f) MsgLine("22", "0", "0", "00", play.fielder, id, 0, 0);
+    const int32_t fielderOfPlay = Sit.WhoAtPos;
+    PrintPBP(true, true);
+    Sit.WhoAtPos = fielderOfPlay;
+    plat::SleepMs(1000);
+    Sit.CommentCount = 0;
+    MsgLine("29", "0", "0", "09", Sit.BatterSlot, it, 0, 0);
+    if ((p == "4" && v == "01") || (p == "6" && v == "02")) upTheMiddle = TrueVal;
+  }
+  Sit.WhoAtPos = BackupOF(Sit.WhoAtPos, upTheMiddle);
+  play.fielder = FielderAt(Sit.WhoAtPos);
+}
+
+// A single on the ground: an infield hit, or through the infield to an outfielder.
+void GroundSingle(SinglePlay& play, float pull) {
+  Sit.WhoAtPos = GroundDir(pull);
+  play.fielder = FielderAt(Sit.WhoAtPos);
+  const std::string p = std::to_string(Sit.WhoAtPos);
+  const float r = RND();
+  if (RND() < 0.25f || Sit.WhoAtPos < 3)
+    InfieldHit(play, p, r);
+  else
+    SingleThroughTheInfield(play, p, r);
+}
+
+// The end of an infield misplay handed over by OUTorERR: one base or two for everybody, or the
+// ball goes on to the outfielder backing up the play.
+void MisplayedSingle(SinglePlay& play) {
+  Sound(WavRollerB);
+  if (IsTrue(Sit.ErrorOneBase)) {
+    play.decide = false;
+  } else if (IsTrue(Sit.ErrorTwoBases)) {
+    play.firstBases = play.secondBases = 2;
+    play.decide = false;
+  } else {
+    Sit.MisplayPos = Sit.WhoAtPos;
+    Sit.WhoAtPos = BackupOF(Sit.WhoAtPos, FalseVal);
+    play.fielder = FielderAt(Sit.WhoAtPos);
+  }
+}
+
+// The defence's choice with a runner on second and a lead worth protecting: throw to third for
+// the runner from first, or concede the run to hold the batter on first.
+void DefenceChoice(SinglePlay& play, const RunnerSituation& s) {
+  if (s.on2 == 0 || s.runsInReach >= s.lead) return;
+  if (s.on1 != 0) {
+    const bool yes = PersonDefends() ? AskPerson(" Defense: Throw to 3rd? [y/N] ", 25)
+                                     : (SpeedOf(s.on1) < 4 || SpeedOf(s.on2) > SpeedOf(s.on1) + 1);
+    if (yes) {
+      play.throwTo3rd = TrueVal;
+      play.secondBases = 2;
+    }
+  } else {
+    const std::string q = Sit.RunnerOn3 != 0
+                              ? " Defense: Concede runs / Hold batter on 1st? [y/N] "
+                              : " Defense: Concede run / Hold batter on 1st? [y/N] ";
+    const bool yes = PersonDefends() ? AskPerson(q, 16)
+                                     : (SpeedOf(Sit.BatterSlot) > 7 || SpeedOf(s.on2) > 6);
+    if (yes) {
+      play.holdBatter = TrueVal;
+      play.secondBases = 2;
+    }
+  }
+}
+
+// The runner from second tries to score; with two out in a close game the computer may gamble
+// and send the runner from first as well.
+void SendFromSecond(SinglePlay& play, const RunnerSituation& s) {
+  if (s.on2 == 0 || IsTrue(play.throwTo3rd) || IsTrue(play.holdBatter)) return;
+  const int32_t chance =
+      std::min(4 * SpeedOf(s.on2) + 60 + (s.outs == 2 ? 12 : 0) + 7 - RandInt(13), 98);
+  if (PersonCoaches()) {
+    if (AskPerson(" Score runner from 2nd? [y/N]  (" + Percent(chance), 22)) {
+      play.secondBases = 2;
+      play.leadOutPct = 100 - chance;
+    }
+    return;
+  }
+  int32_t threshold = s.outs == 0 ? 80 : (s.outs == 1 ? 72 : 68);
+  if (s.outs == 2 && (s.runsInReach == s.lead || s.runsInReach == s.lead + 1)) threshold = 50;
+  if (chance >= threshold) {
+    play.secondBases = 2;
+    play.leadOutPct = 100 - chance;
+    if (threshold == 50 && chance < 79) {
+      play.gamble = true;
+      play.firstBases = 2;
+      play.trailOutPct = 3;
+    }
+  }
+}
+
+// The runner from first tries for third (he stays at second behind a runner who holds).
+void SendFromFirst(SinglePlay& play, const RunnerSituation& s) {
+  if (s.on1 == 0 || play.gamble) return;
+  if (s.on2 != 0 && play.secondBases == 1) {
+    play.firstBases = 1;
+    return;
+  }
+  const int32_t field = Sit.WhoAtPos == 7 ? -8 : (Sit.WhoAtPos == 9 ? 8 : 0);
+  const int32_t chance = std::min(4 * SpeedOf(s.on1) + 52 + (s.outs == 2 ? 12 : 0) -
+                                      (IsTrue(play.throwTo3rd) ? 20 : 0) + field + 9 -
+                                      RandInt(15),
+                                  98);
+  bool go = false;
+  if (PersonCoaches()) {
+    go = AskPerson(" Go 1st-to-3rd? [y/N]  (" + Percent(chance), 26);
+  } else {
+    const int32_t threshold = s.outs == 0 ? 88 : (s.outs == 1 ? 70 : 92);
+    go = chance >= threshold;
+  }
+  if (go) {
+    play.firstBases = 2;
+    play.trailOutPct = 100 - chance;
+  }
+}
+
+// The runners' decisions: on a hit and run or an infield hit the runners are already moving;
+// otherwise the defence chooses, then the runners from second and first are sent or held. Then
+// the runs are announced and the throws settle.
+void RunnersDecide(SinglePlay& play) {
+  const int32_t it = Sit.it;
+  const RunnerSituation s{RunsInReach(), FieldingLead(), Sit.Outs, Sit.RunnerOn1, Sit.RunnerOn2};
+  if (IsTrue(Flags.HitAndRun) || IsTrue(Sit.InfieldSingle)) {
+    if (IsTrue(Flags.HitAndRun) && IsTrue(Sit.InfieldSingle)) {
+      if (RND() < 0.33f) play.firstBases = play.secondBases = 2;
+    } else if (IsTrue(Flags.HitAndRun)) {
+      if (RND() < 0.9f) play.firstBases = play.secondBases = 2;
+    }
+  } else {
+    DefenceChoice(play, s);
+    SendFromSecond(play, s);
+    SendFromFirst(play, s);
+  }
+
+  if (Talking()) {
+    if (Sit.RunnerOn3 != 0) AnnounceScore(Sit.RunnerOn3);
+    if (play.gamble)
+      AddComment(it, "They'll gamble to score " + LastName(Teams.PlayerName[s.on2][it]) + "...");
+  }
+  if (s.on1 != 0 || s.on2 != 0) {
+    THROWOUT(play.firstBases, play.secondBases, play.leadOutPct, play.trailOutPct,
+             play.throwTo3rd, play.holdBatter);
+    play.throwHome = s.on2 != 0 && play.secondBases == 2 && Sit.RunnerOutRef == 0 &&
+                     !IsTrue(play.holdBatter);
+  }
+}
+
+// Moves the runners and puts the batter on first, then credits the hit; on a misplay his run
+// is unearned and no hit is credited. An infield hit thrown away gives everybody one base more
+// and an error. False when the play ends here (the misplay's one or two bases, an infield hit).
+bool BatterOnFirst(const SinglePlay& play) {
+  const int32_t third = 1;
+  Advance(play.firstBases, play.secondBases, third);
+  if (Sit.RunnerOutRef != 0) ++Sit.Outs;
+  MakeRoomAtFirst();
+  Sit.RunnerOn1 = Sit.BatterSlot;
+  Sit.RespPitcher[Sit.BatterSlot] = Sit.ip;
+
+  if (IsTrue(Sit.ErrorOnPlay)) {
+    Sit.RespPitcher[Sit.BatterSlot] = -Sit.ip;
+    return !IsTrue(Sit.ErrorOneBase) && !IsTrue(Sit.ErrorTwoBases);
+  }
+  CreditHit();
+  Sit.PlayCode = "1B";
+  if (!IsTrue(Sit.InfieldSingle)) return true;
+  if (play.wildThrow) {
+    const int32_t position = Sit.WhoAtPos;
+    ChargeThrowingError(play.fielder, position);
+    Sit.ErrorOnPlay = TrueVal;
+    const int32_t one = 1;
+    Advance(one, one, one);
+    Sit.ErrorOnPlay = FalseVal;
+    Sit.PlayCode += "/E-" + std::to_string(position);
+  }
+  return false;
+}
+
+// After a ball that reached the outfield: the batter may take second on a throw home or to a
+// runner, the outfielder may misplay the ball, and late in a close game a person may send the
+// batter for two.
+void AfterOutfieldSingle(const SinglePlay& play) {
+  const int32_t it = Sit.it;
+  if ((Sit.RunnerOutRef != 0 || play.throwHome) && Sit.RunnerOn2 == 0) {
+    if (RandInt(10) + SpeedOf(Sit.BatterSlot) > 12) {
+      Sit.RunnerOn2 = Sit.RunnerOn1;
+      Sit.RunnerOn1 = 0;
+      if (Talking()) AddComment(it, "Runner moves up on the throw.");
+      return;
+    }
+  }
+  if (Sit.RunnerOutRef != 0) return;
+
+  OutfieldError(Sit.WhoAtPos);
+  if (IsTrue(Sit.OutfieldErrorOnPlay)) return;
+  const int32_t n = RunsInReach();
+  const int32_t lead = FieldingLead();
+  if (PersonCoaches() && Sit.RunnerOn1 == Sit.BatterSlot && Sit.RunnerOn2 == 0 &&
+      Sit.Inning > Cfg.RegulationInnings - 4 && (n == lead || n == lead + 1)) {
+    const int32_t chance = 5 * SpeedOf(Sit.BatterSlot) + 30;
+    if (AskPerson(" Stretch hit to a double? [y/N]  (" + Percent(chance), 23))
+      StretchToDouble(chance);
+  }
+}
+
 }  // namespace
 
 int32_t BackupOF(const int32_t& position, const int32_t& UpTheMiddle) {
@@ -159,255 +441,17 @@ int32_t BackupOF(const int32_t& position, const int32_t& UpTheMiddle) {
 }
 
 void SingleHit() {
-  const int32_t it = Sit.it;
-  const int32_t id = Sit.id;
   Sit.InfieldSingle = FalseVal;
-  bool throwHome = false;    // a throw went home and nobody was put out
-  bool wildThrow = false;    // an infield hit thrown away
-  int32_t fielder = 0;       // roster slot of the fielder who handled the ball
-  int32_t firstBases = 1;    // bases for the runner on first
-  int32_t secondBases = 1;   // bases for the runner on second
-  bool decide = true;        // the runners' decisions are still to be taken
-
-  if (!IsSet(Sit.ErrorOnPlay)) {
+  SinglePlay play;
+  if (!IsTrue(Sit.ErrorOnPlay)) {
     const float pull = PullFactor();
-    if (RND() < 0.6f) {
-      // Through the air to the outfield.
-      Sit.WhoAtPos = FlyDir(pull);
-      fielder = FielderAt(Sit.WhoAtPos);
-      if (ShowText()) {
-        const std::string p = std::to_string(Sit.WhoAtPos);
-        if (RND() < 0.1f) {
-          Sound(WavCatchB);
-          MsgLine("07", "0", "1", "02", 0, id, 0, 0);
-          MsgLine("07", "0", "2", "02", fielder, id, 0, 0);
-          MsgLine("07", "0", "3", "02", 0, id, 0, 0);
-          MsgLine("29", "0", "0", "15", 0, id, 0, 0);
-          MsgLine("29", "0", "0", "09", Sit.BatterSlot, it, 0, 0);
-        } else {
-          Sound(WavLiner);
-          const std::string v = PadZero(std::to_string(RandInt(4)), 2);
-          MsgLine("12", p, "1", v, 0, id, 0, 0);
-          if (v == "02")
-            MsgLine("12", p, "2", v, Sit.BatterSlot, it, 0, 0);
-          else
-            MsgLine("12", p, "2", v, fielder, id, 0, 0);
-          MsgLine("12", p, "3", v, Sit.BatterSlot, it, 0, 0);
-        }
-      }
-    } else {
-      // On the ground: an infield hit, or through the infield to an outfielder.
-      Sit.WhoAtPos = GroundDir(pull);
-      fielder = FielderAt(Sit.WhoAtPos);
-      const std::string p = std::to_string(Sit.WhoAtPos);
-      const float r = RND();
-      if (RND() < 0.25f || Sit.WhoAtPos < 3) {
-        // The wild-throw draw is made whether or not the play is told (never for the first
-        // baseman, who has no throw to make).
-        const float rating = FieldRating(fielder);
-        wildThrow = Sit.WhoAtPos != 3 && RND() > rating + 0.65f * (1.0f - rating);
-        if (ShowText()) {
-          std::string v = r < 0.15f ? "01" : (r < 0.30f ? "02" : "04");
-          if (Sit.WhoAtPos == 1) v = "04";
-          Sound(v == "04" ? WavRoller : WavRollerB);
-          MsgLine("03", p, "1", v, 0, id, 0, 0);
-          MsgLine("03", p, "2", v, fielder, id, 0, 0);
-          MsgLine("03", p, "3", v, fielder, id, 0, 0);
-          MsgLine("23", "0", "0", "01", 0, it, 0, 0);
-          if (wildThrow) {
-            AddComment(id, "Wild throw! Into the dugout!");
-            if (RunnersOn() > 0) AddComment(it, "Everybody gets an extra base!");
-            AddComment(it, "The hitter will wind up on second.");
-            AddComment(it, "Score that one: a hit and an error.");
-          } else {
-            MsgLine("23", "0", "0", "02", 0, it, 0, 0);
-          }
-        }
-        Sit.InfieldSingle = TrueVal;
-      } else {
-        // Without text no variant is drawn, so in quick play a ground single past the second
-        // baseman always goes to right field and one past the shortstop to left.
-        int32_t upTheMiddle = FalseVal;
-        if (ShowText()) {
-          const std::string v = r < 0.5f ? "01" : "02";
-          Sound(WavRollerB);
-          MsgLine("03", p, "1", v, 0, id, 0, 0);
-          if (RND() < 0.6f) MsgLine("22", "0", "0", "00", fielder, id, 0, 0);
-          const int32_t fielderOfPlay = Sit.WhoAtPos;
-          PrintPBP(true, true);
-          Sit.WhoAtPos = fielderOfPlay;
-          plat::SleepMs(1000);
-          Sit.CommentCount = 0;
-          MsgLine("29", "0", "0", "09", Sit.BatterSlot, it, 0, 0);
-          if ((p == "4" && v == "01") || (p == "6" && v == "02")) upTheMiddle = TrueVal;
-        }
-        Sit.WhoAtPos = BackupOF(Sit.WhoAtPos, upTheMiddle);
-        fielder = FielderAt(Sit.WhoAtPos);
-      }
-    }
+    if (RND() < 0.6f)
+      AirSingle(play, pull);
+    else
+      GroundSingle(play, pull);
   } else {
-    // The end of an infield misplay handed over by OUTorERR.
-    Sound(WavRollerB);
-    if (IsSet(Sit.ErrorOneBase)) {
-      decide = false;
-    } else if (IsSet(Sit.ErrorTwoBases)) {
-      firstBases = secondBases = 2;
-      decide = false;
-    } else {
-      Sit.MisplayPos = Sit.WhoAtPos;
-      Sit.WhoAtPos = BackupOF(Sit.WhoAtPos, FalseVal);
-      fielder = FielderAt(Sit.WhoAtPos);
-    }
+    MisplayedSingle(play);
   }
-
-  if (decide) {
-    // The runners' decisions.
-    int32_t leadOutPct = 0, trailOutPct = 0;
-    int32_t throwTo3rd = FalseVal, holdBatter = FalseVal;
-    bool gamble = false;
-    const int32_t n = RunsInReach();
-    const int32_t lead = FieldingLead();
-    const int32_t outs = Sit.Outs;
-    const int32_t on1 = Sit.RunnerOn1, on2 = Sit.RunnerOn2;
-
-    if (IsSet(Flags.HitAndRun) || IsSet(Sit.InfieldSingle)) {
-      if (IsSet(Flags.HitAndRun) && IsSet(Sit.InfieldSingle)) {
-        if (RND() < 0.33f) firstBases = secondBases = 2;
-      } else if (IsSet(Flags.HitAndRun)) {
-        if (RND() < 0.9f) firstBases = secondBases = 2;
-      }
-    } else {
-      // The defence's choice with a runner on second and a lead worth protecting.
-      if (on2 != 0 && n < lead) {
-        if (on1 != 0) {
-          const bool yes = PersonDefends()
-                               ? AskPerson(" Defense: Throw to 3rd? [y/N] ", 25)
-                               : (SpeedOf(on1) < 4 || SpeedOf(on2) > SpeedOf(on1) + 1);
-          if (yes) {
-            throwTo3rd = TrueVal;
-            secondBases = 2;
-          }
-        } else {
-          const std::string q = Sit.RunnerOn3 != 0
-                                    ? " Defense: Concede runs / Hold batter on 1st? [y/N] "
-                                    : " Defense: Concede run / Hold batter on 1st? [y/N] ";
-          const bool yes = PersonDefends()
-                               ? AskPerson(q, 16)
-                               : (SpeedOf(Sit.BatterSlot) > 7 || SpeedOf(on2) > 6);
-          if (yes) {
-            holdBatter = TrueVal;
-            secondBases = 2;
-          }
-        }
-      }
-      // The runner from second tries to score.
-      if (on2 != 0 && !IsSet(throwTo3rd) && !IsSet(holdBatter)) {
-        const int32_t chance =
-            std::min(4 * SpeedOf(on2) + 60 + (outs == 2 ? 12 : 0) + 7 - RandInt(13), 98);
-        if (PersonCoaches()) {
-          if (AskPerson(" Score runner from 2nd? [y/N]  (" + Percent(chance), 22)) {
-            secondBases = 2;
-            leadOutPct = 100 - chance;
-          }
-        } else {
-          int32_t threshold = outs == 0 ? 80 : (outs == 1 ? 72 : 68);
-          if (outs == 2 && (n == lead || n == lead + 1)) threshold = 50;
-          if (chance >= threshold) {
-            secondBases = 2;
-            leadOutPct = 100 - chance;
-            if (threshold == 50 && chance < 79) {
-              gamble = true;
-              firstBases = 2;
-              trailOutPct = 3;
-            }
-          }
-        }
-      }
-      // The runner from first tries for third.
-      if (on1 != 0 && !gamble) {
-        if (on2 != 0 && secondBases == 1) {
-          firstBases = 1;
-        } else {
-          const int32_t field = Sit.WhoAtPos == 7 ? -8 : (Sit.WhoAtPos == 9 ? 8 : 0);
-          const int32_t chance = std::min(4 * SpeedOf(on1) + 52 + (outs == 2 ? 12 : 0) -
-                                              (IsSet(throwTo3rd) ? 20 : 0) + field + 9 -
-                                              RandInt(15),
-                                          98);
-          bool go = false;
-          if (PersonCoaches()) {
-            go = AskPerson(" Go 1st-to-3rd? [y/N]  (" + Percent(chance), 26);
-          } else {
-            const int32_t threshold = outs == 0 ? 88 : (outs == 1 ? 70 : 92);
-            go = chance >= threshold;
-          }
-          if (go) {
-            firstBases = 2;
-            trailOutPct = 100 - chance;
-          }
-        }
-      }
-    }
-
-    // Announce the runs and let the throws settle.
-    if (ShowText()) {
-      if (Sit.RunnerOn3 != 0) AnnounceScore(Sit.RunnerOn3);
-      if (gamble)
-        AddComment(it, "They'll gamble to score " + LastName(Teams.PlayerName[on2][it]) + "...");
-    }
-    if (on1 != 0 || on2 != 0) {
-      THROWOUT(firstBases, secondBases, leadOutPct, trailOutPct, throwTo3rd, holdBatter);
-      throwHome = on2 != 0 && secondBases == 2 && Sit.RunnerOutRef == 0 && !IsSet(holdBatter);
-    }
-  }
-
-  // Move the runners and put the batter on first.
-  const int32_t third = 1;
-  Advance(firstBases, secondBases, third);
-  if (Sit.RunnerOutRef != 0) ++Sit.Outs;
-  MakeRoomAtFirst();
-  Sit.RunnerOn1 = Sit.BatterSlot;
-  Sit.RespPitcher[Sit.BatterSlot] = Sit.ip;
-
-  if (IsSet(Sit.ErrorOnPlay)) {
-    // He reached on the misplay: his run would be unearned, and no hit is credited.
-    Sit.RespPitcher[Sit.BatterSlot] = -Sit.ip;
-    if (IsSet(Sit.ErrorOneBase) || IsSet(Sit.ErrorTwoBases)) return;
-  } else {
-    CreditHit();
-    Sit.PlayCode = "1B";
-    if (IsSet(Sit.InfieldSingle)) {
-      if (wildThrow) {
-        const int32_t position = Sit.WhoAtPos;
-        ChargeThrowingError(fielder, position);
-        Sit.ErrorOnPlay = TrueVal;
-        const int32_t one = 1;
-        Advance(one, one, one);
-        Sit.ErrorOnPlay = FalseVal;
-        Sit.PlayCode += "/E-" + std::to_string(position);
-      }
-      return;
-    }
-  }
-
-  // After a ball that reached the outfield.
-  if ((Sit.RunnerOutRef != 0 || throwHome) && Sit.RunnerOn2 == 0) {
-    if (RandInt(10) + SpeedOf(Sit.BatterSlot) > 12) {
-      Sit.RunnerOn2 = Sit.RunnerOn1;
-      Sit.RunnerOn1 = 0;
-      if (ShowText()) AddComment(it, "Runner moves up on the throw.");
-      return;
-    }
-  }
-  if (Sit.RunnerOutRef != 0) return;
-
-  OutfieldError(Sit.WhoAtPos);
-  if (IsSet(Sit.OutfieldErrorOnPlay)) return;
-  const int32_t n = RunsInReach();
-  const int32_t lead = FieldingLead();
-  if (PersonCoaches() && Sit.RunnerOn1 == Sit.BatterSlot && Sit.RunnerOn2 == 0 &&
-      Sit.Inning > Cfg.RegulationInnings - 4 && (n == lead || n == lead + 1)) {
-    const int32_t chance = 5 * SpeedOf(Sit.BatterSlot) + 30;
-    if (AskPerson(" Stretch hit to a double? [y/N]  (" + Percent(chance), 23))
-      StretchToDouble(chance);
-  }
+  if (play.decide) RunnersDecide(play);
+  if (BatterOnFirst(play)) AfterOutfieldSingle(play);
 }

@@ -4,7 +4,6 @@
 #include "game/steals.h"
 
 #include <algorithm>
-#include <cctype>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -15,6 +14,7 @@
 #include "common/random.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
+#include "common/text.h"
 #include "common/truth.h"
 #include "model/messages.h"
 #include "model/model.h"
@@ -53,11 +53,6 @@ bool PitcherRunning(int32_t slot) {
   const int32_t it = Sit.it;
   const int32_t ref = Teams.RefPtr[slot][it];
   return Teams.PosCode[slot][it] == 1 && ref >= 10 && ref <= Teams.StaffEnd[it];
-}
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
 }
 
 // The batting side asks for a double steal: a person answers the pop-up, the computer goes with
@@ -305,23 +300,9 @@ void StealBody() {
   StealBase(roll, runner, toThird);
 }
 
-int32_t ErrorNumber(const std::exception& e) {
-  if (dynamic_cast<const std::out_of_range*>(&e)) return 9;  // subscript out of range
-  if (dynamic_cast<const std::bad_alloc*>(&e)) return 7;     // out of memory
-  return 5;                                                  // illegal function call
-}
-
 }  // namespace
 
 void STEAL() {
-  try {
-    StealBody();
-  } catch (const plat::EndOfInput&) {
-    throw;
-  } catch (const std::exception& e) {
-    // A bad runner or fielder index: report it, wait for a key, and leave the at-bat as it is.
-    con::WriteAt(10, 30, "STEAL_Error " + std::to_string(ErrorNumber(e)),
-                 static_cast<uint8_t>(Colors.AttrPlain));
-    plat::WaitEvent();
-  }
+  // A bad runner or fielder index is reported and the at-bat left as it is.
+  play::GuardedPlay(10, 30, "STEAL_Error", StealBody);
 }

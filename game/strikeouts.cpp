@@ -3,7 +3,6 @@
 // single precision; the variant of the call is drawn only while the play is told.
 #include "game/strikeouts.h"
 
-#include <cctype>
 #include <string>
 
 #include "common/display.h"
@@ -11,6 +10,7 @@
 #include "common/random.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
+#include "common/text.h"
 #include "common/truth.h"
 #include "model/messages.h"
 #include "model/model.h"
@@ -28,11 +28,7 @@ void CatcherPutout(int32_t delta) {
 }
 
 // A pitcher's hand is upper-cased before the comparison.
-bool PitcherIsLefty() {
-  std::string hand = Teams.Hand[Sit.ip][Sit.id];
-  for (char& c : hand) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return hand == "L";
-}
+bool PitcherIsLefty() { return Upper(Teams.Hand[Sit.ip][Sit.id]) == "L"; }
 
 // The league's walks per batter faced; the built-in default stands in for a missing figure so
 // that odd league data never divides by zero.

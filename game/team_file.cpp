@@ -16,6 +16,7 @@
 #include "common/settings.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
+#include "common/text.h"
 #include "common/truth.h"
 #include "model/model.h"
 #include "platform/files.h"
@@ -44,22 +45,6 @@ struct LeagueDefaults {
 };
 constexpr LeagueDefaults BuiltInLeague = {0.0815f, 0.23f, 0.14f, 0.1575f, 0.0385f, 0.0053f,
                                           0.019f,  23107,  23624, 4622,   516,    2997, 9847};
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
-std::string TrimRight(const std::string& text) {
-  size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
-std::string Trim(const std::string& text) {
-  size_t begin = text.find_first_not_of(' ');
-  if (begin == std::string::npos) return {};
-  return TrimRight(text.substr(begin));
-}
 
 // Columns first..last (1-based, inclusive) of a padded line.
 std::string Columns(const std::string& line, size_t first, size_t last) {
@@ -114,8 +99,8 @@ int32_t ListedPosition(char column) {
 // "Last, First" from the name field, or the last name alone when no first name follows.
 std::string PlayerNameField(const std::string& field) {
   size_t comma = field.find(',');
-  if (comma == std::string::npos) return TrimRight(field);
-  std::string last = TrimRight(field.substr(0, comma));
+  if (comma == std::string::npos) return RTrim(field);
+  std::string last = RTrim(field.substr(0, comma));
   std::string first = Trim(field.substr(comma + 1));
   return first.empty() ? last : last + ", " + first;
 }
@@ -275,7 +260,7 @@ void ReadHeader(LoadContext& ctx, const std::string& line) {
 
 void ReadOptions(LoadContext& ctx, const std::string& line) {
   const int32_t t = ctx.team;
-  std::string text = TrimRight(Upper(line.substr(1)));
+  std::string text = RTrim(Upper(line.substr(1)));
   for (const std::string& word : OptionWords(text)) {
     if (StartsWith(word, "WL=")) {
       Teams.TeamWL[t] = word.substr(3);

@@ -4,12 +4,12 @@
 // the draw are single precision, as the game computes them.
 #include "managers/auto_lineup.h"
 
-#include <cctype>
 #include <string>
 
 #include "common/random.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
+#include "common/text.h"
 #include "common/truth.h"
 #include "model/model.h"
 #include "toolkit/windows.h"
@@ -30,11 +30,6 @@ struct Candidate {
 int32_t Playable(int32_t k, int32_t slot, int32_t team) {
   if (k == 1 && Teams.PlayPos[1][slot][team] == 0) return Teams.PosCode[slot][team];
   return Teams.PlayPos[k][slot][team];
-}
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
 }
 
 // The bench runs from the slot after the staff to the first empty position.

@@ -23,20 +23,6 @@ constexpr size_t MaxSwitchCandidates = 20;
 // Batting slots wrap 9 -> 1 going forward and 1 -> 9 going back.
 int32_t WrapSlot(int32_t slot) { return ((slot - 1) % 9 + 9) % 9 + 1; }
 
-bool FitsByPosCode(int32_t pos, int32_t candidatePos) {
-  switch (pos) {
-    case 2: return candidatePos == 2;
-    case 3: return candidatePos == 3 || candidatePos == 5;
-    case 4: return candidatePos == 4 || candidatePos == 6;
-    case 5: return candidatePos == 5 || candidatePos == 6;
-    case 6: return candidatePos == 6;
-    case 7:
-    case 8:
-    case 9: return candidatePos >= 7 && candidatePos <= 9;
-    default: return false;
-  }
-}
-
 bool PitchedToday(const std::string& name, int32_t id) {
   const int32_t used = Tally.np[id] < 0 ? 0 : Tally.np[id] > MaxPitchersUsed ? MaxPitchersUsed : Tally.np[id];
   for (int32_t k = 1; k <= used; ++k) {

@@ -5,7 +5,6 @@
 #include "managers/offense.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -16,6 +15,7 @@
 #include "common/settings.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
+#include "common/text.h"
 #include "common/truth.h"
 #include "model/model.h"
 #include "model/ratings.h"
@@ -38,11 +38,6 @@ int32_t Checked(int32_t value, int32_t low, int32_t high, const char* what) {
   return value;
 }
 
-char UpperHand(int32_t slot, int32_t team) {
-  const std::string& hand = Teams.Hand[slot][team];
-  return hand.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(hand[0])));
-}
-
 float KeyValue(const std::string& key) { return static_cast<float>(std::stoi(key)) / 1000.0f; }
 
 // What the offence's decisions read, taken once at the start of the half.
@@ -54,7 +49,7 @@ struct AtBat {
   bool starterPitching = false;
 };
 
-// Step 2: reasons to hit for the pitcher whatever the bench's edge. Returns false when he must
+// Reasons to hit for the pitcher whatever the bench's edge. Returns false when he must
 // bat for himself (no reliever left, or his staff has a no-hitter going).
 bool PitcherReasons(const AtBat& ab, int32_t& available, bool& want) {
   int32_t lastSlot = 0;
@@ -85,7 +80,8 @@ bool PitcherReasons(const AtBat& ab, int32_t& available, bool& want) {
   return true;
 }
 
-// Steps 3 to 5: true when a pinch hitter was sent.
+// The pinch hitter: whether the inning, the runners on and the score call for one, and the
+// substitution when the bench has a better bat. True when a pinch hitter was sent.
 bool PinchHitter(const AtBat& ab, int32_t runnersOn, bool want, std::string& trail, int32_t& i,
                  int32_t& available, int32_t& subSlot) {
   trail += "4";
@@ -124,7 +120,7 @@ bool PinchHitter(const AtBat& ab, int32_t runnersOn, bool want, std::string& tra
   return true;
 }
 
-// Steps 7 and 8: true when a bunt or squeeze was asked for.
+// The bunt or the squeeze: true when one was asked for.
 bool BuntOrSqueeze(const AtBat& ab) {
   const int32_t absDeficit = std::abs(ab.deficit);
   const bool power = Teams.DatHR[ab.batter][ab.it] >= 20;
@@ -168,7 +164,7 @@ float StealRate(int32_t stealer, int32_t it) {
   return StealRateBySpeed[std::clamp(speed, 1, 9)];
 }
 
-// Step 9: true when a steal was asked for; skipHitAndRun tells that the base state or the score
+// The steal: true when one was asked for; skipHitAndRun tells that the base state or the score
 // rules out the hit and run as well.
 bool Steal(const AtBat& ab, bool& skipHitAndRun) {
   skipHitAndRun = false;
@@ -190,7 +186,7 @@ bool Steal(const AtBat& ab, bool& skipHitAndRun) {
   }
   float rate = StealRate(stealer, ab.it);
   const int32_t ip = Checked(Sit.ip, 0, MaxPlayerSlot, "pitcher's slot");
-  const char hand = UpperHand(ip, ab.id);
+  const char hand = UpperFirst(Teams.Hand[ip][ab.id]);
   if (fromSecond)
     rate *= hand == 'R' ? 0.2f : 0.8f;
   else
@@ -203,7 +199,7 @@ bool Steal(const AtBat& ab, bool& skipHitAndRun) {
   return false;
 }
 
-// Step 10: a contact hitter with a runner who can move; never ends the call.
+// The hit and run: a contact hitter with a runner who can move; never ends the call.
 void HitAndRun(const AtBat& ab) {
   if (Sit.RunnerOn1 == 0 || Sit.RunnerOn3 != 0 || Sit.Outs >= 2) return;
   const int32_t runner = Checked(Sit.RunnerOn2 != 0 ? Sit.RunnerOn2 : Sit.RunnerOn1, 1, 9, "runner's slot");
@@ -221,7 +217,7 @@ void HitAndRun(const AtBat& ab) {
     Flags.HitAndRun = TrueVal;
 }
 
-// Step 11: a faster runner for the man on first or second, late in a close game.
+// The pinch runner: a faster runner for the man on first or second, late in a close game.
 bool PinchRunner(const AtBat& ab, int32_t& i, int32_t& subSlot, int32_t& runnerSlot) {
   if (!(Sit.Inning > ab.reg - 3 && std::abs(ab.deficit) < 3)) return false;
   runnerSlot = Sit.RunnerOn2 != 0 ? Sit.RunnerOn2 : Sit.RunnerOn1;  // never the runner on third

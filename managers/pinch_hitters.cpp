@@ -4,7 +4,6 @@
 #include "managers/pinch_hitters.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,6 +12,7 @@
 #include "common/game_state.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
+#include "common/text.h"
 #include "common/truth.h"
 #include "model/model.h"
 #include "model/tallies.h"
@@ -31,31 +31,11 @@ int32_t Checked(int32_t value, int32_t low, int32_t high, const char* what) {
   return value;
 }
 
-char UpperHand(int32_t slot, int32_t team) {
-  const std::string& hand = Teams.Hand[slot][team];
-  return hand.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(hand[0])));
-}
-
-// With no listed positions the candidate's own position code decides who can bat for whom.
-bool FitsByPosCode(int32_t batterPos, int32_t candidatePos) {
-  switch (batterPos) {
-    case 1:
-    case 10: return true;
-    case 2: return candidatePos == 2;
-    case 3: return candidatePos == 3 || candidatePos == 5;
-    case 4: return candidatePos == 4 || candidatePos == 6;
-    case 5: return candidatePos == 5 || candidatePos == 6;
-    case 6: return candidatePos == 6;
-    case 7:
-    case 8:
-    case 9: return candidatePos >= 7 && candidatePos <= 9;
-    default: return false;
-  }
-}
-
 bool FitsPosition(int32_t batterPos, int32_t i, int32_t it) {
+  // Anyone may bat for the pitcher or the designated hitter.
+  if (batterPos == 1 || batterPos == 10) return true;
   if (Teams.PlayPos[1][i][it] > 0 && Teams.PlayPosG[1][i][it] > 0)
-    return batterPos == 1 || batterPos == 10 || CanPlayPos(batterPos, i, it) != FalseVal;
+    return CanPlayPos(batterPos, i, it) != FalseVal;
   return FitsByPosCode(batterPos, Teams.PosCode[i][it]);
 }
 
@@ -74,7 +54,7 @@ float MatchupRating(float v, int32_t i, int32_t it) {
   }
   const int32_t id = Checked(Sit.id, 1, 2, "team in the field");
   const int32_t ip = Checked(Sit.ip, 0, MaxPlayerSlot, "pitcher's slot");
-  const char h = UpperHand(i, it), p = UpperHand(ip, id);
+  const char h = UpperFirst(Teams.Hand[i][it]), p = UpperFirst(Teams.Hand[ip][id]);
   if (h == 'S' || h == 'B' || h != p) v += 0.07f;
   if (h == 'L' && p == 'L') v = std::max(v - 0.2f, 0.001f);
   const int32_t reference = Teams.RefPtr[i][it];

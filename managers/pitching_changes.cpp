@@ -5,7 +5,6 @@
 #include "managers/pitching_changes.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "common/game_state.h"
 #include "common/numeric.h"
@@ -13,6 +12,7 @@
 #include "common/settings.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
+#include "common/text.h"
 #include "common/truth.h"
 #include "model/model.h"
 #include "model/ratings.h"
@@ -41,8 +41,7 @@ void PitcherBattingFigures(int32_t pitcher, int32_t k, int32_t team) {
   }
   // Hits per 100 at-bats by hitting grade A..E; any other grade is a coin between 17 and 16.
   constexpr int32_t GradeHits[5] = {25, 20, 15, 10, 5};
-  std::string grade = Teams.PitBatGrade[pitcher][team];
-  char letter = grade.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(grade[0])));
+  const char letter = UpperFirst(Teams.PitBatGrade[pitcher][team]);
   int32_t atBats = 100;
   int32_t hits = (letter >= 'A' && letter <= 'E') ? GradeHits[letter - 'A'] : (RND() >= 0.5f ? 17 : 16);
   int32_t homeRuns = RoundHalfEven(0.025 * hits);

@@ -3,40 +3,21 @@
 #include "managers/platoon.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "common/tallies.h"
 #include "common/team_tables.h"
+#include "common/text.h"
 #include "common/truth.h"
 #include "model/model.h"
 
 namespace {
 
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 bool Blank(const std::string& code) { return code.find_first_not_of(' ') == std::string::npos; }
-
-// Positions a bench player who lists none can take by the one he plays: a corner man covers
-// first, a shortstop the middle and third, any outfielder the outfield; nobody is a DH.
-bool FitsByPosition(int32_t own, int32_t wanted) {
-  switch (wanted) {
-    case 2: return own == 2;
-    case 3: return own == 3 || own == 5;
-    case 4: return own == 4 || own == 6;
-    case 5: return own == 5 || own == 6;
-    case 6: return own == 6;
-    case 7: case 8: case 9: return own >= 7 && own <= 9;
-    default: return false;
-  }
-}
 
 bool CanCover(int32_t bench, int32_t position, int32_t team) {
   if (Teams.PlayPos[1][bench][team] > 0) return CanPlayPos(position, bench, team) != FalseVal;
-  return FitsByPosition(Teams.PosCode[bench][team], position);
+  return FitsByPosCode(position, Teams.PosCode[bench][team]);
 }
 
 void PlatoonTeam(int32_t team) {

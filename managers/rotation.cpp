@@ -11,6 +11,7 @@
 #include "common/settings.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
+#include "common/text.h"
 #include "common/truth.h"
 #include "model/ratings.h"
 #include "platform/platform.h"
@@ -23,11 +24,6 @@ namespace {
 constexpr int32_t FirstStaffSlot = 10;
 constexpr int32_t MaxSpotCandidates = 25;
 constexpr int32_t SpotDraws = 4;  // a rested spot starter is sought at most four times
-
-std::string TrimRight(const std::string& text) {
-  size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -95,7 +91,7 @@ int32_t SpotStarter(int32_t team, const std::string& method, int32_t rotationMan
   if (total == 0) return rotationMan;
   for (int32_t i = 1; i <= count; ++i)
     weights[i] = static_cast<float>(GamesStarted(candidates[i], team)) / static_cast<float>(total);
-  const bool restMatters = !TrimRight(Cfg.StatSetName).empty() && Cfg.DaysOffRule != FalseVal;
+  const bool restMatters = !RTrim(Cfg.StatSetName).empty() && Cfg.DaysOffRule != FalseVal;
   for (int32_t draw = 1; draw <= SpotDraws; ++draw) {
     const float pick = RND();
     float sum = 0.0f;
@@ -117,10 +113,10 @@ int32_t SpotStarter(int32_t team, const std::string& method, int32_t rotationMan
 void ResetRotations() { Rotation = RotationTable{}; }
 
 int32_t FindRotation(const std::string& name) {
-  const std::string wanted = TrimRight(name);
+  const std::string wanted = RTrim(name);
   const int32_t count = std::clamp(Rotation.RotationCount, 0, MaxRotations);
   for (int32_t i = 1; i <= count; ++i)
-    if (TrimRight(Rotation.RotationTab[i].TeamDatName) == wanted) return i;
+    if (RTrim(Rotation.RotationTab[i].TeamDatName) == wanted) return i;
   return 0;
 }
 

@@ -4,11 +4,11 @@
 #include "model/model.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "common/game_state.h"
 #include "common/team_tables.h"
+#include "common/text.h"
 #include "common/truth.h"
 #include "toolkit/format.h"
 #include "toolkit/windows.h"
@@ -26,11 +26,6 @@ bool ValidTeam(int32_t team) { return team >= 1 && team <= 2; }
 template <typename Table>
 void SwapCell(Table& table, int32_t slot1, int32_t slot2, int32_t team) {
   std::swap(table[slot1][team], table[slot2][team]);
-}
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
 }
 
 std::string ShortFrom(const std::string& name, int32_t sameLastName) {

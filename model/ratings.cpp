@@ -42,23 +42,6 @@ float ClampRating(float x, float lo, float hi) {
   return x > hi ? hi : x;
 }
 
-// Whether a player's original position lets him play his current one without the
-// out-of-position penalty (used when his listing gives no games).
-bool OrigFits(int32_t orig, int32_t cur) {
-  auto outfield = [](int32_t p) { return p >= 7 && p <= 9; };
-  switch (cur) {
-    case 2: return orig == 2;
-    case 3: return orig == 3 || orig == 5;
-    case 4: return orig == 4 || orig == 6;
-    case 5: return orig == 5 || orig == 6;
-    case 6: return orig == 6;
-    case 7:
-    case 8:
-    case 9: return outfield(orig);
-    default: return false;
-  }
-}
-
 // The numeric value at the start of a text, as the team file's season field reads.
 double LeadingNumber(const std::string& text) {
   const char* s = text.c_str();
@@ -204,7 +187,7 @@ float FieldRating(int32_t slot) {
     inPosition = CanPlayPos(pos, slot, team) != FalseVal;
   } else {
     int32_t ref = Teams.RefPtr[slot][team];
-    inPosition = ValidSlot(ref) && OrigFits(Teams.OrigPos[ref][team], pos);
+    inPosition = ValidSlot(ref) && FitsByPosCode(pos, Teams.OrigPos[ref][team]);
   }
   if (!inPosition) rating *= 0.75f;
   return rating;

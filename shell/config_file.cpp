@@ -19,7 +19,6 @@
 #include "toolkit/windows.h"
 
 using shelltext::Mid;
-using shelltext::RTrim;
 
 namespace {
 
@@ -240,7 +239,7 @@ int32_t ReadInteger(const std::string& text) { return RoundHalfEven(ReadNumber(t
 
 void ConfigLine(const std::string& rawLine, bool reread, int32_t lineNo) {
   if (rawLine.empty()) return;
-  const std::string line = shelltext::Upper(rawLine);
+  const std::string line = Upper(rawLine);
   for (const KeyRow& row : KeyOrder) {
     if (!line.starts_with(row.text)) continue;
     switch (row.key) {

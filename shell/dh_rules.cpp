@@ -56,7 +56,7 @@ std::string AskRuleLetter(int32_t top, const std::string& question, const std::s
       const int32_t clicked = static_cast<unsigned char>(con::RowBytes(mouseRow)[static_cast<size_t>(mouseCol - 1)]);
       answer = clicked == AcceptGlyph ? dflt : std::string(1, static_cast<char>(clicked));
     }
-    answer = shelltext::Upper(shelltext::RTrim(answer));
+    answer = Upper(RTrim(answer));
     if (answer.size() == 1 && accepted.find(answer) != std::string::npos) return answer;
   }
 }

@@ -40,7 +40,7 @@ int32_t LoadViewerList(std::vector<std::string>& list) {
 }
 
 bool EndsWithDocument(const std::string& name) {
-  const std::string upper = shelltext::Upper(name);
+  const std::string upper = Upper(name);
   return upper.size() >= 4 && (upper.compare(upper.size() - 4, 4, ".DOC") == 0 ||
                                upper.compare(upper.size() - 4, 4, ".RTF") == 0);
 }
@@ -52,12 +52,12 @@ void DeleteEntry(const std::string& name) {
   DispWindow(r + 19, c + 32, r + 21, c + 50, Colors.AttrWindow, "", "", 0, 0, 0);
   QPrint(r + 20, c + 33, " Are you sure? ", Colors.AttrWindow);
   con::SetCursor(r + 20, c + 48);
-  if (YesNo(7, 0, Colors.WindowFg, Colors.WindowBg, "N") == "Y") KillFile(shelltext::RTrim(name));
+  if (YesNo(7, 0, Colors.WindowFg, Colors.WindowBg, "N") == "Y") KillFile(RTrim(name));
 }
 
 // Enter on an entry: documents open in the word processor, anything else in the viewer.
 void OpenEntry(const std::string& entry) {
-  const std::string name = shelltext::RTrim(entry);
+  const std::string name = RTrim(entry);
   PushScreen();
   if (EndsWithDocument(name)) {
     // The file is one argument of its own, whatever blanks its name holds.
@@ -71,7 +71,7 @@ void OpenEntry(const std::string& entry) {
 }  // namespace
 
 bool IsProtectedFile(const std::string& name) {
-  const std::string upper = shelltext::Upper(shelltext::RTrim(name));
+  const std::string upper = Upper(RTrim(name));
   return std::any_of(ProtectedNames.begin(), ProtectedNames.end(), [&](const char* p) { return upper == p; });
 }
 

@@ -151,7 +151,7 @@ ShellStep MenuLoop() {
   // An unattended run that could not record its statistics set ends here, with its failure in
   // the exit status, instead of waiting at a menu nobody answers.
   if (Cfg.Unattended == "Y" && StatSet.RecordingStopped) ExitProgram();
-  // 1-2. No file left open (a statistics set is let go: another run may record into it now),
+  // No file left open (a statistics set is let go: another run may record into it now),
   // and a clean screen; with the picture window, the title photograph behind the menu (already
   // there right after the title screen).
   StopScheduleRun();
@@ -164,27 +164,27 @@ ShellStep MenuLoop() {
     ShowTitlePhoto();
     WinGfxMode5();
   }
-  // 3. Clean run tables.
+  // Clean run tables.
   Sit.AutoManager[1] = Sit.AutoManager[2] = FalseVal;
   Sit.GameLogOpen = FalseVal;
   // No statistics set stays in memory: the next game that names one loads it afresh.
   ResetStatSet();
   Sit.WidePitchPanel = Sit.WideBatPanel = FalseVal;
   Cfg.DataPath = Flow.StartDataPath;
-  // 4.
+  // The main menu's choice.
   Cfg.ModeLetter = MainMenu();
   Flow.TitleShown = FalseVal;
-  // 5. The park photograph is made ready behind the text pages that follow.
+  // The park photograph is made ready behind the text pages that follow.
   if (Geo.GfxOn) {
     ClearScreenIn(15, 3);
     WinHoleFill(32);
     ShowParkPhoto();
     WinGfxMode0();
   }
-  // 6.
+  // The cursor home and hidden for whatever the choice opens.
   con::SetCursor(1, 1);
   con::SetCursorVisible(false);
-  // 7.
+  // Carry out the choice.
   const std::string& mode = Cfg.ModeLetter;
   if (mode == "Q") ExitProgram();
   if (mode == "P") return EditConfigFile() ? ShellStep::StartUp : ShellStep::MenuLoop;

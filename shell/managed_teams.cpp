@@ -1,18 +1,19 @@
 // The managed-team list (see managed_teams.h): entries 1..ManagedCount of Cfg.ManagedList.
 #include "shell/managed_teams.h"
 
+#include "common/text.h"
 #include "common/settings.h"
 #include "common/truth.h"
 #include "shell/text_util.h"
 
 namespace {
 std::string ListName(const std::string& fileName) {
-  return shelltext::RTrim(shelltext::CutAtDot(fileName));
+  return RTrim(shelltext::CutAtDot(fileName));
 }
 int32_t FindManaged(const std::string& name) {
   if (name.empty()) return 0;
   for (int32_t k = 1; k <= Cfg.ManagedCount && k <= MaxManagedTeams; ++k)
-    if (shelltext::RTrim(Cfg.ManagedList[static_cast<size_t>(k)]) == name) return k;
+    if (RTrim(Cfg.ManagedList[static_cast<size_t>(k)]) == name) return k;
   return 0;
 }
 }  // namespace

@@ -34,7 +34,7 @@ bool OneOf(const std::string& value, std::string_view letters) {
 }  // namespace
 
 bool ValidNormCode(const std::string& value) {
-  const std::string code = shelltext::RTrim(value);
+  const std::string code = RTrim(value);
   if (code.empty() || code == "H" || code == "V" || code == "B") return true;
   if (code.size() != 5) return false;
   for (size_t i = 0; i < 4; ++i)
@@ -91,7 +91,7 @@ void MoreSimOptions(int32_t top, int32_t& count, FormArray<int32_t>& lengths, Fo
     startField = bad;
   }
   con::SetCursorVisible(false);
-  Cfg.NormCode = shelltext::RTrim(values[1]);
+  Cfg.NormCode = RTrim(values[1]);
   Cfg.Focusing = values[2];
   Cfg.PauseGame = values[3];
   Cfg.PauseDate = values[4];

@@ -22,8 +22,6 @@
 OptionWords Opt;
 
 using shelltext::CutAtDot;
-using shelltext::RTrim;
-using shelltext::Upper;
 
 namespace {
 
@@ -282,16 +280,16 @@ void SimSwitches(int32_t count) {
     *starter = before;
   }
 
-  // 1. Home-field factor.
+  // The home-field factor: "Y" is the usual edge of 3, "N" none, a number that many.
   if (app.tGiven && IsSetText(app.tValue)) {
     if (app.tValue == "Y") Cfg.HomeFieldFactor = 3;
     else if (app.tValue == "N") Cfg.HomeFieldFactor = 0;
     else Cfg.HomeFieldFactor = ReadInteger(app.tValue);
   }
-  // 2. Team file names: no extension, at most eight characters.
+  // Team file names: no extension, at most eight characters.
   Sched.VisDatName = CutAtDot(Sched.VisDatName).substr(0, 8);
   Sched.HomeDatName = CutAtDot(Sched.HomeDatName).substr(0, 8);
-  // 3. Console size, within the accepted ranges only.
+  // Console size, within the accepted ranges only.
   if (app.ccGiven) {
     const int32_t n = ReadInteger(app.ccValue);
     if (n > 0 && n < 200) Geo.ConsoleCols = n;
@@ -300,17 +298,17 @@ void SimSwitches(int32_t count) {
     const int32_t n = ReadInteger(app.crValue);
     if (n > 0 && n < 100) Geo.ConsoleRows = n;
   }
-  // 4.
+  // The managing choices and the normalisation code without their trailing blanks.
   Cfg.VisManage = RTrim(Cfg.VisManage);
   Cfg.HomeManage = RTrim(Cfg.HomeManage);
   Cfg.NormCode = RTrim(Cfg.NormCode);
-  // 5. The managed-team list.
+  // The managed-team list.
   ApplyManage(Cfg.VisManage, Sched.VisDatName);
   ApplyManage(Cfg.HomeManage, Sched.HomeDatName);
-  // 6. Folders end in "\".
+  // Folders end in "\".
   Cfg.DataPath = WithBackslash(Cfg.DataPath);
   Cfg.WritePath = WithBackslash(Cfg.WritePath);
-  // 7. A schedule or a series to replay.
+  // A schedule or a series to replay, with its extension.
   if (!Sched.SchName.empty()) {
     Sched.ScheduleMode = TrueVal;
     Sched.SchName = RTrim(CutExtension(Sched.SchName)) + ".SCH";
@@ -319,24 +317,24 @@ void SimSwitches(int32_t count) {
     Sched.SeriesMode = TrueVal;
     Sched.SerName = RTrim(CutExtension(Sched.SerName)) + ".SER";
   }
-  // 8. The statistics set never carries an extension.
+  // The statistics set never carries an extension.
   Cfg.StatSetName = CutExtension(Cfg.StatSetName);
-  // 9.
+  // Sound effects are on exactly when the sound choice ("/S" or M-MODE-SOUND=) is "Y".
   Disp.SoundEffects = Cfg.MModeSound == "Y";
-  // 10. Auto-lineup flags are only ever raised here.
+  // Auto-lineup flags are only ever raised here.
   if (Cfg.AutoLineupOpt == "Y") Cfg.AutoLineupFlag[1] = Cfg.AutoLineupFlag[2] = TrueVal;
   if (Cfg.VisAutoLineupOpt == "Y") Cfg.AutoLineupFlag[1] = TrueVal;
   if (Cfg.HomeAutoLineupOpt == "Y") Cfg.AutoLineupFlag[2] = TrueVal;
-  // 11. Batting-order letters.
+  // Batting-order letters: both teams first, then each side's own.
   if (IsYCF(Cfg.AdjustBOOpt)) Cfg.OptBatOrder[1] = Cfg.OptBatOrder[2] = Cfg.AdjustBOOpt;
   if (IsYCF(Cfg.VisAdjustBOOpt)) Cfg.OptBatOrder[1] = Cfg.VisAdjustBOOpt;
   if (IsYCF(Cfg.HomeAdjustBOOpt)) Cfg.OptBatOrder[2] = Cfg.HomeAdjustBOOpt;
-  // 12.
+  // The pauses after a game and after a date are "Y" or "N"; anything else is "N".
   if (Cfg.PauseGame != "Y") Cfg.PauseGame = "N";
   if (Cfg.PauseDate != "Y") Cfg.PauseDate = "N";
-  // 13.
+  // The fireworks colour of a "/C" option.
   if (app.cGiven) Cfg.FireworksColor = app.cValue;
-  // 14. Colours: the game-screen scheme, then the fixed set of every other screen.
+  // Colours: the game-screen scheme, then the fixed set of every other screen.
   SetAttrs(Cfg.ColorScheme);
   Colors.WindowFg = 15;
   Colors.WindowBg = 1;

@@ -28,7 +28,7 @@ std::string FindProgram(const std::string& name) {
   if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos)
     return plat::ResolvePath(name);
   if (plat::ProgramExists(name)) return name;
-  const std::string lower = shelltext::Lower(name);
+  const std::string lower = Lower(name);
   if (plat::ProgramExists(lower)) return lower;
   return name;
 }

@@ -125,9 +125,9 @@ void HandlePrefs(int32_t& count, FormArray<int32_t>& lengths, FormArray<int32_t>
   Sit.AutoManager[2] = values[3] == "Y" ? TrueVal : FalseVal;
   Disp.DelayLevel = values[6][0] - '0';
   Disp.SoundEffects = values[7] == "Y";
-  Cfg.ParkPhoto = shelltext::RTrim(values[8]);
+  Cfg.ParkPhoto = RTrim(values[8]);
   Disp.SpokenPBP = values[9] == "Y";
-  Cfg.NormCode = shelltext::RTrim(values[10]);
+  Cfg.NormCode = RTrim(values[10]);
   Cfg.Focusing = values[11];
   if (Disp.DelayLevel == 0) Disp.SoundEffects = false;
 }

@@ -283,12 +283,12 @@ int RunSteps(ShellStep first) {
 }
 
 int WINMAIN(const std::string& commandLine) {
-  // 1. Every shared table with its fixed ranges.
+  // Every shared table with its fixed ranges.
   ResetProgramState();
   InstallShellServices();
   Flow.CommandLine = commandLine;
 
-  // 2-3. The console: the terminal when there is one, else the headless console fed from
+  // The console: the terminal when there is one, else the headless console fed from
   // standard input. The size is the largest standard size that fits the terminal.
   int32_t rows = MinRows, cols = MinCols;
   if (plat::StartTerminal(MinRows, MinCols)) {
@@ -308,17 +308,17 @@ int WINMAIN(const std::string& commandLine) {
   // A modern system: the icon is not set and the editor defaults are this system's own.
   Flow.WinKind = 6;
 
-  // 4. The dice, seeded from the time of day to the millisecond.
+  // The dice, seeded from the time of day to the millisecond.
   SeedRandom(static_cast<uint64_t>(plat::TimeOfDaySeconds() * 1000.0));
 
-  // 6. Constants: the home folder (kept in its real case, which this file system needs) and
+  // The home folder (kept in its real case, which this file system needs) and
   // the anthem commands built from it.
   std::error_code ec;
   Flow.HomeDir = std::filesystem::current_path(ec).string();
   SetAnthemCommands(Flow.HomeDir);
   Sit.GameLogOpen = FalseVal;
 
-  // 7. The message file and the ballpark file must be in the home folder.
+  // The message file and the ballpark file must be in the home folder.
   const std::string missing = MissingRequiredFile();
   if (!missing.empty()) {
     ConsoleSetup();

@@ -61,23 +61,23 @@ void QuitGame() {
 void ResetSession() {
   // A schedule run that stops here keeps its restart point and its place in the header's list.
   StopScheduleRun();
-  // 1. The game log and the schedule or series file are closed by their owners' reset.
-  // 2.
+  // The game log and the schedule or series file are closed by their owners' reset.
+  // A date no schedule holds, so that the next game played counts as a new date.
   Sched.LastSchDate = "qwertyui";
-  // 3.
+  // No game log, no schedule or series run, and no stop, pause or managed game pending.
   Sit.GameLogOpen = FalseVal;
   Sched.ScheduleMode = FalseVal;
   Sched.SeriesMode = FalseVal;
   Sit.StopRequested = FalseVal;
   Sit.PauseAfterGame = FalseVal;
   Sit.ManagedGame = FalseVal;
-  // 4.
+  // No repeats and no games counted.
   Sched.RepeatCount = 0;
   Sched.RepeatGame = 0;
   Sched.GamesPlayed = 0;
   Sched.GamesToPlay = 0;
   Flow.CmdLineGame = FalseVal;
-  // 5.
+  // The names of the teams, files and filters, and the per-side choices of the last run.
   for (std::string* text : {&Sched.VisDatName, &Sched.HomeDatName, &Cfg.StatSetName, &Cfg.BoxScoreName,
                             &Cfg.ScoreCardName, &Cfg.LineScoreName, &Sched.SchName, &Sched.SerName,
                             &Sched.FilterTeam, &Sched.FilterLeague, &Sched.FilterFrom, &Sched.FilterTo,
@@ -89,9 +89,9 @@ void ResetSession() {
                             &Cfg.HomeAutoLineupOpt, &Cfg.VisAdjustBOOpt, &Cfg.HomeAdjustBOOpt,
                             &Cfg.VisAutoMgr, &Cfg.HomeAutoMgr, &Cfg.VisSpotStarters, &Cfg.HomeSpotStarters})
     text->clear();
-  // 6.
+  // The park photograph back to the configured one.
   Cfg.ParkPhoto = Cfg.FieldPhoto;
-  // 7-8. The per-run tables emptied; the managed-team list is emptied by its count.
+  // The per-run tables emptied; the managed-team list is emptied by its count.
   Season.Standings.clear();
   Season.SeasonHighlights.clear();
   Season.SeasonHighlightGames.clear();

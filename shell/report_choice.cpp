@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "common/text.h"
 #include "common/display.h"
 #include "common/settings.h"
 #include "common/truth.h"
@@ -27,7 +28,7 @@ std::string PickStatSetFile() {
   std::vector<std::string> files(1);
   for (const std::string& name : plat::ListFiles(Cfg.WritePath, "*.STS")) {
     if (static_cast<int32_t>(files.size()) > MaxStatSets) break;
-    files.push_back(shelltext::Upper(name));
+    files.push_back(Upper(name));
   }
   DispWindow(r + 2, c + 2, r + 10, c + 46, Colors.AttrWindow, "Statistics Files", "DEL:Delete  ESC:Menu", 0, 1, 0);
   int32_t key = 0;
@@ -42,7 +43,7 @@ std::string PickStatSetFile() {
       continue;
     }
     if (index == 0 || key == KeyEsc || key == KeyF3) return {};
-    return shelltext::RTrim(files[static_cast<size_t>(index)]);
+    return RTrim(files[static_cast<size_t>(index)]);
   }
 }
 

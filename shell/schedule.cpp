@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "common/text.h"
 #include "common/display.h"
 #include "common/game_state.h"
 #include "common/numeric.h"
@@ -43,8 +44,6 @@ std::vector<std::string> SchStatNames;
 
 namespace {
 
-using shelltext::RTrim;
-using shelltext::Upper;
 
 constexpr int32_t RestartRecLen = 30, RotationRecLen = 29, StandingsRecLen = 26;
 constexpr const char* RestartExt = ".RES";

@@ -50,7 +50,7 @@ GameSlot SlotOf(const std::string& bytes, int32_t k) {
 }
 
 bool SlotNamesTeams(const GameSlot& slot) {
-  return shelltext::RTrim(slot.Visitor) > "!" && shelltext::RTrim(slot.Home) > "!";
+  return RTrim(slot.Visitor) > "!" && RTrim(slot.Home) > "!";
 }
 
 ScheduleRec ParseScheduleRec(const std::string& bytes, int32_t slots) {
@@ -88,7 +88,7 @@ std::vector<std::string> HeaderStatNames(const std::string& header) {
   std::vector<std::string> names;
   for (int32_t k = 0; k < ScheduleStatNameCount; ++k) {
     const std::string name =
-        shelltext::RTrim(Field(header, ScheduleStatNamesAt + static_cast<size_t>(k * ScheduleStatNameWidth),
+        RTrim(Field(header, ScheduleStatNamesAt + static_cast<size_t>(k * ScheduleStatNameWidth),
                                ScheduleStatNameWidth));
     if (name.empty()) break;
     names.push_back(name);

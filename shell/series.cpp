@@ -55,7 +55,7 @@ int32_t CountSerGames() {
   int64_t count = 0;
   for (const std::string& raw : *lines) {
     if (IsBlankLine(raw)) continue;
-    const std::string line = shelltext::Upper(raw);
+    const std::string line = Upper(raw);
     const size_t at = line.find("/N:");
     if (at == std::string::npos) {
       count += 1;
@@ -122,7 +122,7 @@ std::string PickRunFile(const std::string& mask, const std::string& title, const
   std::vector<std::string> files(1);
   for (const std::string& name : plat::ListFiles(Cfg.DataPath, mask)) {
     if (static_cast<int32_t>(files.size()) > MaxRunFiles) break;
-    files.push_back(shelltext::Upper(name));
+    files.push_back(Upper(name));
   }
   DispWindow(r + 2, c + 2, r + 10, c + 46, Colors.AttrWindow, title, footer, 0, 1, 0);
   int32_t key = 0;
@@ -138,7 +138,7 @@ std::string PickRunFile(const std::string& mask, const std::string& title, const
       continue;
     }
     if (index == 0) return {};
-    return shelltext::RTrim(files[static_cast<size_t>(index)]);
+    return RTrim(files[static_cast<size_t>(index)]);
   }
 }
 

@@ -36,7 +36,7 @@ namespace {
 
 std::string EnvValue(const char* name) {
   const char* v = std::getenv(name);
-  return v ? shelltext::Trim(v) : std::string();
+  return v ? Trim(v) : std::string();
 }
 
 [[noreturn]] void StopWithAlert(const std::string& text) {
@@ -151,7 +151,7 @@ ShellStep StartUp() {
   const bool reread = Cfg.ModeLetter == "P";
   // List dumps carry the game's line score in their header; the toolkit asks the game for it.
   LineScoreTextHook = &LineScoreText;
-  // 1-4. Defaults, the configuration file, the glyphs and the run state.
+  // Defaults, the configuration file, the glyphs and the run state.
   SetDefaults();
   ReadConfigFile(reread);
   SetGlyphs();
@@ -162,37 +162,37 @@ ShellStep StartUp() {
   Flow.ShowStrategy = TrueVal;
   Sit.FreshScreen = TrueVal;
   Disp.DisplayOn = true;
-  // 5-6. The command line, or the first line of its command file.
+  // The command line, or the first line of its command file.
   const std::string configDataPath = Cfg.DataPath, configWritePath = Cfg.WritePath;
   ApplyCommandLine(Flow.CommandLine);
   if (Cfg.DataPath != configDataPath) WarnMissingFolder(Cfg.DataPath, "/P:");
   if (Cfg.WritePath != configWritePath) WarnMissingFolder(Cfg.WritePath, "/PW:");
   Flow.StartDataPath = Cfg.DataPath;
-  // 7. A re-read after editing goes straight back to the menu.
+  // A re-read after editing goes straight back to the menu.
   if (reread) return ShellStep::MenuLoop;
 
-  // 8. The console and the screen geometry.
+  // The console and the screen geometry.
   ConsoleSetup();
-  // 9. The start banner.
+  // The start banner.
   ShowBanner();
-  // 10. The play-by-play catalogue.
+  // The play-by-play catalogue.
   LoadPlayByPlay();
   // The ballpark file must be there; one that names no park is worth a word.
   if (const std::string problem = StadiumFileProblem(); !problem.empty()) {
     MyBeep();
     ErrorBox("Warning: " + problem);
   }
-  // 11. The blank bright-white-on-cyan page that clears the visible screen.
+  // The blank bright-white-on-cyan page that clears the visible screen.
   Flow.FirstStartDone = TrueVal;
   PreparePage2();
-  // 12. The picture window, when the terminal shows pictures and the console is large enough.
+  // The picture window, when the terminal shows pictures and the console is large enough.
   Geo.GfxOn = false;
   Cfg.ParkPhoto = Cfg.FieldPhoto;
   if (!Cfg.ParkPhoto.empty()) FindParkPhoto();
   ShowParkPhoto();
-  // 13.
+  // No run of games is asked for yet.
   Sched.GamesToPlay = 0;
-  // 14-15. A schedule or a series named on the command line.
+  // A schedule or a series named on the command line.
   if (Sched.ScheduleMode) {
     if (!plat::FileExists(plat::ResolvePath(Cfg.DataPath + Sched.SchName)))
       StopWithAlert("The schedule file was not found.");
@@ -213,9 +213,9 @@ ShellStep StartUp() {
     if (!StartSeriesRun()) StopWithAlert("The series file was not found.");
     BothComputer();
   }
-  // 16. A statistics set named with "/ST:"; one that cannot be used leads to the main menu.
+  // A statistics set named with "/ST:"; one that cannot be used leads to the main menu.
   if (IsSetText(Cfg.StatSetName) && !LoadStats()) return ShellStep::MenuLoop;
-  // 17. A game named on the command line.
+  // A game named on the command line.
   if (!Sched.VisDatName.empty() && !Sched.HomeDatName.empty()) {
     ClearVisibleScreen();
     if (Sched.RepeatCount > 1) {
@@ -242,7 +242,7 @@ ShellStep StartUp() {
     ClearGameStats();
     return ShellStep::LoadPickedTeams;
   }
-  // 18. The title screen over the title photograph; "Q" ends the program, any other key opens
+  // The title screen over the title photograph; "Q" ends the program, any other key opens
   // the main menu.
   if (Geo.GfxOn) {
     ShowTitlePhoto();

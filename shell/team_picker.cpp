@@ -171,7 +171,7 @@ std::vector<std::string> TeamFiles() {
 std::string ParentFolder(std::string folder) {
   while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
   const size_t cut = folder.find_last_of("\\/");
-  if (cut == std::string::npos) return shelltext::Upper(Flow.HomeDir) + "\\";
+  if (cut == std::string::npos) return Upper(Flow.HomeDir) + "\\";
   return folder.substr(0, cut) + "\\";
 }
 
@@ -205,12 +205,12 @@ ShellStep PickTeams() {
       if (folderActive) {
         folderActive = false;
         if (index > 0) {
-          std::string chosen = shelltext::RTrim(Browse.PickList[static_cast<size_t>(index)]);
+          std::string chosen = RTrim(Browse.PickList[static_cast<size_t>(index)]);
           if (chosen.empty()) continue;
           // A sub-folder (behind its tree branch) lies inside the browse folder.
           if (chosen.size() >= 3 && chosen.compare(0, 3, "\xc0\xc4 ") == 0) chosen = Browse.BrowseDir + chosen.substr(3);
           if (chosen == "..") chosen = ParentFolder(Browse.BrowseDir);
-          Browse.BrowseDir = shelltext::Upper(chosen);
+          Browse.BrowseDir = Upper(chosen);
           if (Browse.BrowseDir.back() != '\\') Browse.BrowseDir += '\\';
           continue;
         }
@@ -237,7 +237,7 @@ ShellStep PickTeams() {
       }
       if (index == 0) return ShellStep::MenuLoop;
       ++picked;
-      Teams.TeamFileName[picked] = shelltext::RTrim(teams[static_cast<size_t>(index)]);
+      Teams.TeamFileName[picked] = RTrim(teams[static_cast<size_t>(index)]);
       Picked.TeamDir[picked] = Browse.BrowseDir;
       if (picked == 2) {
         QPrint(f.bottom + 2, f.left + 39, std::string(28, ' '), Colors.AttrHot);

@@ -3,29 +3,6 @@
 
 namespace shelltext {
 
-std::string Upper(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
-
-std::string Lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
-
-std::string RTrim(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
-std::string Trim(std::string s) {
-  s = RTrim(std::move(s));
-  size_t first = s.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : s.substr(first);
-}
-
 std::string Mid(const std::string& s, int col, int len) {
   if (col < 1 || static_cast<size_t>(col) > s.size() || len == 0) return {};
   const size_t start = static_cast<size_t>(col - 1);

@@ -1,15 +1,12 @@
-// Small text helpers of the shell: upper-casing, trimming, 1-based column slices and the
-// "cut before the first dot" rule of file names.
+// Small text helpers of the shell: 1-based column slices, the "cut before the first dot" rule
+// of file names and blank padding (case and trimming are common/text.h).
 #pragma once
 #include <string>
 
+#include "common/text.h"
+
 namespace shelltext {
 
-// ASCII letters upper-cased; other bytes unchanged.
-std::string Upper(std::string s);
-std::string Lower(std::string s);
-std::string RTrim(std::string s);
-std::string Trim(std::string s);
 // Characters from 1-based column col on, at most len of them (len < 0: to the end); empty when
 // the text ends before col.
 std::string Mid(const std::string& s, int col, int len = -1);

@@ -78,7 +78,7 @@ std::string Glyphs(std::string_view pattern) {
 }  // namespace
 
 void LogoScreen(std::string& key) {
-  // 1-2. The box.
+  // The box, centred; on the usual 25-row console it is drawn in one screen write.
   int32_t top = (Geo.ConsoleRows - 21) / 2;
   int32_t bottom = Geo.ConsoleRows - top;
   int32_t left = (Geo.ConsoleCols - 57) / 2;
@@ -88,7 +88,7 @@ void LogoScreen(std::string& key) {
   const bool batch = Geo.ConsoleRows == 25;
   if (batch) SaveScreen();
 
-  // 4. The outline, the version, the logo and the word, later rows over earlier ones.
+  // The outline, the version, the logo and the word, later rows over earlier ones.
   const int32_t r = top + 2, c = left + 2;
   for (size_t k = 0; k < FieldOutline.size(); ++k) {
     std::string line(static_cast<size_t>(FieldOutline[k].width), ' ');
@@ -105,7 +105,7 @@ void LogoScreen(std::string& key) {
   QPrint(r + 9, c + 20, "S I M U L A T O R", Colors.AttrDim);
   if (batch) RestoreScreen();
 
-  // 6-7. Keys pressed while the program was loading do not dismiss the title.
+  // Keys pressed while the program was loading do not dismiss the title.
   con::SetCursor(1, 1);
   con::SetCursorVisible(false);
   // The title photograph comes up behind the box.
@@ -114,5 +114,5 @@ void LogoScreen(std::string& key) {
     gfx::GfxRefresh(0);
   }
   ClrKeys();
-  key = shelltext::Upper(shellui::WaitKeyText());
+  key = Upper(shellui::WaitKeyText());
 }

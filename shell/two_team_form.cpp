@@ -63,7 +63,7 @@ int32_t LoadInto(FormTable table, int32_t rowOffset, FormArray<int32_t>& lengths
   return count;
 }
 
-std::string Answer(const std::string& value) { return shelltext::Upper(shelltext::Trim(value)); }
+std::string Answer(const std::string& value) { return Upper(Trim(value)); }
 
 bool OneOf(const std::string& value, std::string_view letters) {
   const std::string a = Answer(value);
@@ -74,7 +74,7 @@ bool OneOf(const std::string& value, std::string_view letters) {
 // The game count as a number rounded to the nearest whole game ("2.5" plays 2, "2.6" plays 3);
 // text that is not a number gives 0, which the check refuses.
 int32_t GameCount(const std::string& value) {
-  const std::string text = shelltext::Trim(value);
+  const std::string text = Trim(value);
   if (text.empty() || text.size() > 9) return 0;
   bool point = false, digit = false;
   for (char c : text) {

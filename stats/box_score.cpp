@@ -17,6 +17,7 @@
 #include "common/settings.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
+#include "common/text.h"
 #include "common/truth.h"
 #include "model/model.h"
 #include "platform/files.h"
@@ -76,11 +77,6 @@ std::string Fit(const std::string& text, size_t width) {
   std::string fitted = text.substr(0, std::min(text.size(), width));
   fitted.resize(width, ' ');
   return fitted;
-}
-
-std::string TrimRight(const std::string& text) {
-  size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
 }
 
 // Places text into line from 1-based column col, widening the line as needed.
@@ -177,7 +173,7 @@ NotesColumn BattingNotes(int32_t team) {
       // With a statistics set the season's figure follows in brackets.
       if (SeasonOpen())
         if (const BatStatRec* season = SeasonBatting(ref, team))
-          note = TrimRight(note) + " (" + std::to_string(season->*category.season) + ")";
+          note = RTrim(note) + " (" + std::to_string(season->*category.season) + ")";
       notes.Entry(note);
     }
   }
@@ -274,7 +270,7 @@ std::string DecisionMark(int32_t pitcher, int32_t team) {
 
 std::string PitcherLine(int32_t pitcher, int32_t team) {
   const std::string mark = DecisionMark(pitcher, team);
-  std::string name = TrimRight(ShortNameDat(pitcher, team) + mark);
+  std::string name = RTrim(ShortNameDat(pitcher, team) + mark);
   // A pitcher of record shows his season's won-lost record or saves after the mark, the name
   // cut so that both fit.
   if (!mark.empty() && SeasonOpen()) {

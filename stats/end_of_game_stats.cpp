@@ -15,6 +15,7 @@
 #include "common/settings.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
+#include "common/text.h"
 #include "common/truth.h"
 #include "platform/platform.h"
 #include "stats/highlights.h"
@@ -35,15 +36,6 @@ bool ScheduleRun() { return IsSetText(Sched.SchName); }
 
 std::string Signed(int32_t n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
 
-std::string TrimRight(const std::string& text) {
-  size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 // The batting side stored for a player: a pitcher loaded as "r" or "l" bats the other way.
 std::string BatsLetter(const std::string& hand) {
@@ -313,7 +305,7 @@ void LoadSIMData(int32_t team) {
     if (!InRoster(r)) {
       MyBeep();
       ErrorBox("Reference ptr out of bounds in LoadSIMData.|Ref:" + Signed(r) + " Max:" + Signed(MaxPlayerSlot) +
-               "|" + name + " " + TrimRight(Teams.TeamName[t]));
+               "|" + name + " " + RTrim(Teams.TeamName[t]));
       continue;
     }
     const std::string key = MakeStatKey(t, name);

@@ -10,6 +10,7 @@
 #include "common/settings.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
+#include "common/text.h"
 #include "model/model.h"
 #include "common/truth.h"
 #include "stats/box_score.h"
@@ -21,11 +22,6 @@
 #include "toolkit/windows.h"
 
 namespace {
-
-std::string TrimRight(const std::string& text) {
-  size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
 
 std::string First10(const std::string& text) { return text.substr(0, std::min<size_t>(10, text.size())); }
 
@@ -62,7 +58,7 @@ std::string EventLine(const PlayRec& entry) {
       // A pitcher is logged with the team at bat; he belongs to the other one.
       const std::string pitcher =
           entry.player > 0 && ValidTeam(team) ? ShortNameDat(entry.player, 3 - team) : std::string();
-      return TrimRight(entry.text) + " " + pitcher;
+      return RTrim(entry.text) + " " + pitcher;
     }
     case 'X':
       return entry.text;

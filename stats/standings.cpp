@@ -6,14 +6,10 @@
 
 #include "common/numeric.h"
 #include "common/season_records.h"
+#include "common/text.h"
 #include "toolkit/format.h"
 
 namespace {
-
-std::string TrimRight(const std::string& text) {
-  size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
 
 std::string FirstLetter(const std::string& text) { return text.substr(0, text.empty() ? 0 : 1); }
 
@@ -23,10 +19,10 @@ void SearchSta(const std::string& league, const std::string& division, const std
                int32_t& index) {
   if (Season.Standings.empty()) Season.Standings.emplace_back();  // entry 0 is not used
   const std::string letter = FirstLetter(league);
-  const std::string name = TrimRight(PadRight(team, 12));
+  const std::string name = RTrim(PadRight(team, 12));
   for (size_t i = 1; i < Season.Standings.size(); ++i) {
     const StandingsRow& row = Season.Standings[i];
-    if (row.League == letter && TrimRight(row.Team) == name) {
+    if (row.League == letter && RTrim(row.Team) == name) {
       index = static_cast<int32_t>(i);
       return;
     }

@@ -12,6 +12,7 @@
 #include "common/scoped_value.h"
 #include "common/display.h"
 #include "common/settings.h"
+#include "common/text.h"
 #include "common/truth.h"
 #include "platform/console.h"
 #include "platform/files.h"
@@ -51,17 +52,6 @@ constexpr std::array<int32_t, 4> TextFileFields = {5, 7, 9, 11};
 
 constexpr int32_t StatSetListLimit = 500;  // statistics sets offered by F4
 constexpr int32_t RestartRecLength = 30;   // the one record of a ".RES" file
-
-std::string RTrim(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
-std::string Upper(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
 
 bool IsPrinter(const std::string& name) { return name.rfind("LPT", 0) == 0; }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "common/numeric.h"
+#include "common/text.h"
 
 std::string NumberText(float value) {
   if (value == 0.0f || std::isnan(value)) return "0";
@@ -81,16 +82,6 @@ std::string PadZero(const std::string& text, int32_t n) {
 
 namespace {
 
-std::string RightTrim(const std::string& s) {
-  size_t end = s.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : s.substr(0, end + 1);
-}
-
-std::string Trim(const std::string& s) {
-  size_t start = s.find_first_not_of(' ');
-  return start == std::string::npos ? std::string() : RightTrim(s.substr(start));
-}
-
 // Names are stored "Last, First"; a comma in the first character does not count.
 size_t NameComma(const std::string& name) { return name.empty() ? std::string::npos : name.find(',', 1); }
 
@@ -104,12 +95,12 @@ std::string FirstName(const std::string& name) {
 
 std::string LastName(const std::string& name) {
   size_t comma = NameComma(name);
-  if (comma == std::string::npos) return RightTrim(name);
+  if (comma == std::string::npos) return RTrim(name);
   return name.substr(0, comma);
 }
 
 std::string FullName(const std::string& name) {
-  if (NameComma(name) == std::string::npos) return RightTrim(name);
+  if (NameComma(name) == std::string::npos) return RTrim(name);
   return FirstName(name) + " " + LastName(name);
 }
 

@@ -4,10 +4,10 @@
 #include "toolkit/picture.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "common/display.h"
 #include "common/settings.h"
+#include "common/text.h"
 #include "common/truth.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
@@ -33,8 +33,7 @@ void HoleTrouble(const std::string& what, int32_t n) {
 // its image calls; every photograph is stretched to the 1024 x 512 canvas. False when the file
 // could not be drawn (unreadable, no picture, truncated or too large).
 bool LoadAndStretch(const std::string& file) {
-  std::string tail = file.size() >= 3 ? file.substr(file.size() - 3) : file;
-  for (char& c : tail) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string tail = Upper(file.size() >= 3 ? file.substr(file.size() - 3) : file);
   if (tail == "BMP") {
     gfx::BitmapParam(file, 0);
     return gfx::StretchBitmap(file, 1024, 512) == 0;

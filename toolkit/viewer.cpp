@@ -4,12 +4,12 @@
 #include "toolkit/viewer.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <optional>
 
 #include "common/display.h"
 #include "common/settings.h"
+#include "common/text.h"
 #include "common/truth.h"
 #include "platform/console.h"
 #include "platform/files.h"
@@ -28,21 +28,6 @@ constexpr int32_t KeyBarAttr = 112;  // black on light grey
 constexpr int32_t ListLimitRows = ViewerBlockLines * ViewerMaxBlocks;
 constexpr int32_t HeldFirstRepeatMs = 200;  // a held button scrolls again after this ...
 constexpr int32_t HeldRepeatMs = 180;       // ... and then at this pace
-
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
-std::string RTrim(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
 
 // Characters from 1-based position from on, cut or blank-padded to width.
 std::string Slice(const std::string& line, int32_t from, int32_t width) {
@@ -414,10 +399,8 @@ void ListFolders() {
   Browse.PickList[static_cast<size_t>(++n)] = Browse.BrowseDir;
   // The sub-folders, upper-cased and sorted, each behind a tree branch.
   std::vector<std::string> subFolders;
-  for (std::string name : plat::ListFolders(Browse.BrowseDir)) {
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    subFolders.push_back(std::move(name));
-  }
+  for (const std::string& name : plat::ListFolders(Browse.BrowseDir))
+    subFolders.push_back(Upper(name));
   std::sort(subFolders.begin(), subFolders.end());
   for (const std::string& name : subFolders) {
     if (static_cast<size_t>(n + 1) >= Browse.PickList.size()) Browse.PickList.resize(static_cast<size_t>(n) + 2);

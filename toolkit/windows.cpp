@@ -5,11 +5,11 @@
 #include "toolkit/windows.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "common/display.h"
 #include "common/numeric.h"
 #include "common/settings.h"
+#include "common/text.h"
 #include "common/truth.h"
 #include "platform/console.h"
 #include "platform/gfx.h"
@@ -29,11 +29,6 @@ constexpr FrameGlyphs DoubleFrame{'\xc9', '\xbb', '\xcd', '\xba', '\xc8', '\xbc'
 constexpr int32_t ShadowAttr = 8;
 
 std::string Repeat(char c, int32_t n) { return n > 0 ? std::string(static_cast<size_t>(n), c) : std::string(); }
-
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 bool IsClick(const plat::KeyEvent& ev) { return ev.kind == plat::KeyEvent::Mouse; }
 

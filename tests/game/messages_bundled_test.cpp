@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,6 +15,7 @@
 #include "common/game_state.h"
 #include "common/messages.h"
 #include "common/team_tables.h"
+#include "common/text.h"
 #include "common/truth.h"
 #include "model/messages.h"
 #include "messages_support.h"
@@ -44,17 +44,6 @@ std::vector<KeyRule> KeysUsed() {
   return keys;
 }
 
-std::string Trim(std::string_view s) {
-  std::string t(s);
-  while (!t.empty() && t.back() == ' ') t.pop_back();
-  return t;
-}
-
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
 bool Holds(const std::string& text, std::initializer_list<const char*> words) {
   return std::any_of(words.begin(), words.end(),
                      [&](const char* w) { return text.find(w) != std::string::npos; });
@@ -70,7 +59,7 @@ class BundledMessages : public msgtest::InScratchFolder {
     LoadPlayByPlay();
     for (int32_t i = 1; i <= Catalogue.MsgCount; ++i) {
       const MessageRec& r = Catalogue.MessageTab[static_cast<size_t>(i)];
-      texts_[std::string(r.MessageKey())].push_back(Trim(r.Text()));
+      texts_[std::string(r.MessageKey())].push_back(RTrim(std::string(r.Text())));
     }
   }
   const std::vector<std::string>& Texts(const std::string& key) { return texts_[key]; }

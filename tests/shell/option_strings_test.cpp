@@ -20,7 +20,7 @@ std::vector<std::string> Split(const std::string& text) {
   int32_t count = -1;
   ParseOptions(text, count);
   std::vector<std::string> words;
-  for (int32_t k = 1; k <= count; ++k) words.push_back(shelltext::RTrim(Opt.OptWords[k]));
+  for (int32_t k = 1; k <= count; ++k) words.push_back(RTrim(Opt.OptWords[k]));
   return words;
 }
 

@@ -168,7 +168,7 @@ TEST_F(TwoTeamRun, TheFolderAboveIsChosenInTheFolderPane) {
   PushKey(KeyEnter);
   PushKey(KeyEsc);
   EXPECT_EQ(PickTeams(), ShellStep::MenuLoop);
-  EXPECT_EQ(Browse.BrowseDir, shelltext::Upper(std::string(CORVANTIS_SOURCE_DIR) + "/tests/fixtures\\"));
+  EXPECT_EQ(Browse.BrowseDir, Upper(std::string(CORVANTIS_SOURCE_DIR) + "/tests/fixtures\\"));
 }
 
 TEST_F(TwoTeamRun, TeamsArePickedInASubFolder) {

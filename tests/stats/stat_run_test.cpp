@@ -17,6 +17,7 @@
 
 #include "common/season_records.h"
 #include "common/settings.h"
+#include "common/text.h"
 #include "platform/files.h"
 #include "stats/stat_files.h"
 #include "stats/stat_set.h"
@@ -27,12 +28,6 @@ namespace fs = std::filesystem;
 
 int RunProgram(const fs::path& dir, std::vector<std::string> args) {
   return testsupport::RunProgramIn(dir, args).status;
-}
-
-std::string Trim(const std::string& s) {
-  const size_t a = s.find_first_not_of(' ');
-  if (a == std::string::npos) return {};
-  return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
 struct Line {

@@ -1,0 +1,38 @@
+// Text helpers every subsystem shares: case changes and blank trimming of the fixed-column texts
+// that files, forms and keys carry. Only ASCII letters change case; every other byte stays.
+#pragma once
+#include <string>
+#include <string_view>
+#include <utility>
+
+inline std::string Upper(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+inline std::string Lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+// The first character upper-cased; a blank for an empty text.
+inline char UpperFirst(const std::string& s) {
+  const char c = s.empty() ? ' ' : s[0];
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Trailing blanks removed; `drop` names the characters that count as blank (the ballpark file
+// also drops tabs).
+inline std::string RTrim(std::string s, std::string_view drop = " ") {
+  while (!s.empty() && drop.find(s.back()) != std::string_view::npos) s.pop_back();
+  return s;
+}
+
+// Leading and trailing blanks removed.
+inline std::string Trim(std::string s) {
+  s = RTrim(std::move(s));
+  const size_t first = s.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : s.substr(first);
+}

@@ -17,7 +17,8 @@ std::string DefaultEditorCommand();
 std::string DefaultWordPadCommand();
 // The command line (or the first line of a lone "/CMD:" file) split and applied.
 void ApplyCommandLine(const std::string& commandLine);
-// The start banner lines 1..8 as the Part lists them (shown at column 1 of rows 1 to 8).
+// The start banner: the system version, the home folder, the anthem files and the word
+// processor and editor paths, at column 1 of rows 1 to 8.
 void ShowBanner();
 
 // The whole start-up step; returns the step that follows (menu, game set-up or exit).

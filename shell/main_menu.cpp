@@ -197,7 +197,7 @@ ShellStep MenuLoop() {
     Cfg.ManagedCount = 0;
     Season.Standings.clear();
   }
-  if (mode == "T") {
+  if (mode == "M" || mode == "T") {
     ClearVisibleScreen();
     return ShellStep::TeamPicker;
   }

@@ -247,11 +247,7 @@ int RunSteps(ShellStep first) {
         case ShellStep::StartUp: step = StartUp(); break;
         case ShellStep::MenuLoop: step = MenuLoop(); break;
         case ShellStep::GameSetupKnown: step = SetUpGame(); break;
-        case ShellStep::LoadPickedTeams:
-          // A game named on the command line; the teams picked from the menu are loaded by
-          // the team picker's own step.
-          step = Flow.CmdLineGame != FalseVal ? SetUpGame() : LoadPickedTeams();
-          break;
+        case ShellStep::LoadPickedTeams: step = LoadPickedTeams(); break;
         case ShellStep::TeamPicker: step = RecordThenPickTeams(); break;
         case ShellStep::PlayGame:
           try {

@@ -2,9 +2,11 @@
 // same name, so the game reaches the screens above it without including them.
 #include "shell/shell_services.h"
 
+#include "common/settings.h"
 #include "game/shell_host.h"
 #include "shell/documentation.h"
 #include "shell/game_setup.h"
+#include "shell/team_picker.h"
 #include "shell/managed_teams.h"
 #include "shell/options_form.h"
 #include "shell/quit.h"
@@ -37,7 +39,13 @@ class ShellServices final : public ShellHost {
     ::SameTeams(exitKey, count, lengths, inputRows, inputCols, types, labels, labelRows, labelCols, values);
     answer = values[1];
   }
-  void PreGame() override { ::PreGame(); }
+  void PreGame() override {
+    // A manual game goes through its pre-game screens again; the set-up may send the flow
+    // elsewhere (the person chose no starter).
+    if (Cfg.ModeLetter != "M") return ::PreGame();
+    const ShellStep next = PickedPreGame();
+    if (next != ShellStep::PlayGame) throw ShellJump{next};
+  }
   void SpawnDoc() override { ::SpawnDoc(); }
 };
 

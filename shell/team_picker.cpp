@@ -1,26 +1,33 @@
-// The teams-picked branch of the game set-up (a two-team run from the menu): the team picker,
-// the loading of the two picked teams and the pre-game steps before the game driver takes over.
-// The manual game of the menu needs the human manager's screens and is not set up here.
+// The teams-picked branch of the game set-up (a manual game or a two-team run from the menu, and
+// a manual game named on the command line): the team picker, the loading of the two picked
+// teams and the pre-game steps (starters, rules, the lineup screens of the person's sides, the
+// preference forms and the start window) before the game driver takes over.
 #include "shell/team_picker.h"
 
 #include "common/display.h"
 #include "common/game_state.h"
 #include "common/scoped_value.h"
 #include "common/settings.h"
+#include "common/tallies.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
 #include "model/ratings.h"
 #include "model/tallies.h"
 #include "game/team_file.h"
 #include "managers/lineups.h"
+#include "managers/lineup_screen.h"
+#include "managers/pitcher_picker.h"
 #include "managers/rotation.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/platform.h"
 #include "shell/dh_rules.h"
 #include "shell/more_options_form.h"
+#include "shell/preferences_form.h"
 #include "shell/quit.h"
 #include "shell/text_util.h"
 #include "shell/two_team_form.h"
+#include "toolkit/picture.h"
 #include "toolkit/pickers.h"
 #include "toolkit/screen.h"
 #include "toolkit/viewer.h"
@@ -57,6 +64,68 @@ void TwoTeamOptions() {
   Cfg.SpotStarters = f.FldValue[8];
 }
 
+// The starter a manual game's options name ("/VP:", "/HP:"): the n-th pitcher of the staff. A
+// value that names nobody of the staff gives 0, and the person picks the starter instead.
+int32_t GivenStarter(const std::string& value, int32_t team) {
+  const std::string n = shelltext::RTrim(value);
+  if (n.empty() || n.size() > 2 || n.find_first_not_of("0123456789") != std::string::npos) return 0;
+  const int32_t place = std::stoi(n);
+  if (place < 1 || place > Teams.StaffEnd[team] - 9) return 0;
+  return 9 + place;
+}
+
+// The designated-hitter and automatic-runner questions of a manual game; a game named on the
+// command line asks nothing and takes the suggested rules where its options gave none.
+void AskManualRules() {
+  if (Flow.CmdLineGame != FalseVal) {
+    if (Cfg.DHRule.empty()) Cfg.DHRule = DHDefault();
+    if (Cfg.AutoRunnerRule.empty()) Cfg.AutoRunnerRule = AutoRunnerDefault();
+    return;
+  }
+  const int32_t r = Geo.OriginRow, c = Geo.OriginCol;
+  DispWindow(r + 13, c + 22, r + 15, c + 56, Colors.AttrWindow, "", "", 1, 0, 0);
+  QPrint(r + 14, c + 23, " Use Designated Hitter? [y/N] ", Colors.AttrDim);
+  con::SetCursor(r + 14, c + 53);
+  Cfg.DHRule = YesNo(Colors.InputFg, Colors.InputBg, Colors.WindowFg, Colors.WindowBg, DHDefault());
+  DispWindow(r + 15, c + 22, r + 17, c + 56, Colors.AttrWindow, "", "", 1, 0, 0);
+  QPrint(r + 16, c + 23, " Use Automatic Runner? [Y/N] ", Colors.AttrDim);
+  con::SetCursor(r + 16, c + 52);
+  Cfg.AutoRunnerRule = YesNo(Colors.InputFg, Colors.InputBg, Colors.WindowFg, Colors.WindowBg, AutoRunnerDefault());
+  plat::SleepMs(50);
+}
+
+// The window before the first pitch of a game a person manages: the keys of the strategy
+// window of each human side, and whether two players conceal their strategy.
+void StartWindow() {
+  const int32_t r = Geo.OriginRow, c = Geo.OriginCol;
+  DispWindow(r + 14, c + 7, r + 22, c + 77, Colors.AttrWindow, "", "", 1, 0, 1);
+  Flow.ShowStrategy = TrueVal;
+  std::string visitorKey = "V", homeKey = "H";
+  int32_t row = r + 15;
+  if (Sit.AutoManager[1] == FalseVal && Sit.AutoManager[2] == FalseVal) {
+    QPrint(row, c + 9, "The computer is not managing either team.", Colors.AttrWindow);
+    QPrint(row + 1, c + 9, "Are there two players involved here?", Colors.AttrWindow);
+    QPrint(row + 2, c + 9, "[i.e., do you need to conceal your strategy?] [y/N] ", Colors.AttrWindow);
+    con::SetCursor(r + 17, c + 61);
+    if (YesNo(Colors.InputFg, Colors.InputBg, Colors.WindowFg, Colors.WindowBg, "N") == "Y") {
+      Flow.RevealStrategy = FalseVal;
+      Flow.ShowStrategy = FalseVal;
+      visitorKey = "S";
+      homeKey = "5";
+    }
+    row += 3;
+  }
+  if (Sit.AutoManager[1] == FalseVal)
+    QPrint(row++, c + 9, "Visiting team: Press \"" + visitorKey + "\" to pop up Strategy window.", Colors.AttrWindow);
+  if (Sit.AutoManager[2] == FalseVal)
+    QPrint(row++, c + 9, "Home team    : Press \"" + homeKey + "\" to pop up Strategy window.", Colors.AttrWindow);
+  QPrint(row + 1, c + 9, "Tip: Click on any empty area on the bottom row of screen to pitch.", Colors.AttrWindow);
+  QPrint(r + 22, c + 28, "\xb4 Hit/Click Any Key to Begin \xc3", Colors.AttrWindow);
+  con::SetColor(ColorAttr(Colors.WindowFg, Colors.WindowBg));
+  con::SetCursor(1, 1);
+  con::SetCursorVisible(false);
+}
+
 }  // namespace
 
 ShellStep LoadPickedTeams() {
@@ -86,34 +155,91 @@ ShellStep LoadPickedTeams() {
 
 ShellStep PickedPreGame() {
   con::SetColor(ColorAttr(Colors.WindowFg, Colors.WindowBg));
-  // Starting pitchers: the computer's rotation for each team, then no preset starter is kept
-  // for the games that follow.
-  ClearScreen();
-  GameStarters();
-  Cfg.VisStarter.clear();
-  Cfg.HomeStarter.clear();
-  for (int32_t team = 1; team <= 2; ++team) ArmFactor(team);
-  TwoTeamOptions();
-  // Normalisation, focusing, the pauses and the delay of the run.
-  {
-    int32_t count = 0;
-    FormField& f = Form;
-    MoreSimOptions(6, count, f.FldLen, f.FldRow, f.FldCol, f.FldType, f.FldLabel, f.FldLblRow, f.FldLblCol,
-                   f.FldValue);
+  const bool manual = Cfg.ModeLetter == "M";
+  const bool fromCommandLine = Flow.CmdLineGame != FalseVal;
+  // Starting pitchers: in a manual game the one the options name or the person's pick, in a
+  // two-team run the first man of the rotation the person sets up. Without one the set-up
+  // starts over.
+  for (int32_t team = 1; team <= 2; ++team) {
+    int32_t slot = 0;
+    if (manual) {
+      slot = GivenStarter(team == 1 ? Cfg.VisStarter : Cfg.HomeStarter, team);
+      if (slot == 0) PickPitcher(team, 2, slot);
+    } else {
+      ClearScreen();
+      UserRotation(team, slot);
+      Cfg.VisStarter.clear();
+      Cfg.HomeStarter.clear();
+    }
+    if (slot == 0) {
+      ClearScreen();
+      if (!fromCommandLine) return ShellStep::TeamPicker;
+      // The game the command line named is given up; the main menu offers the rest.
+      Flow.CmdLineGame = FalseVal;
+      return ShellStep::MenuLoop;
+    }
+    Tally.CurPitcher[team] = slot;
+    Tally.np[team] = 1;
+    Tally.iyp[1][team] = slot;
+    ArmFactor(team);
+  }
+  if (manual) {
+    AskManualRules();
+  } else {
+    TwoTeamOptions();
   }
   con::SetColor(ColorAttr(Colors.WindowFg, Colors.WindowBg));
   SetDH();
   SetAutoRunner();
   SetupPlatoon();
+  // The lineup screen of each side a person manages whose lineup the computer does not make.
+  for (int32_t team = 1; team <= 2; ++team) {
+    if (Sit.AutoManager[team] != FalseVal) continue;
+    if (Cfg.AutoLineupFlag[team] != FalseVal && Cfg.ForceLineup == FalseVal) continue;
+    ClearScreen();
+    int32_t changed = FalseVal;
+    LineUp(team, changed);
+    con::SetCursor(1, 1);
+    con::SetCursorVisible(false);
+  }
   StartSnap();
-  BothComputer();
-  Disp.SoundEffects = false;
-  ClearScreen();
-  SetNormLeague();
-  Sit.FreshScreen = TrueVal;
-  Disp.DisplayOn = !(Disp.DelayLevel == 0 && Cfg.PauseGame == "N" && Cfg.PauseDate == "N");
   Sit.it = 1;
   Sit.id = 2;
+  if (!manual) {
+    // Normalisation, focusing, the pauses and the delay of the run.
+    BothComputer();
+    Disp.SoundEffects = false;
+    ClearScreen();
+    {
+      int32_t count = 0;
+      FormField& f = Form;
+      MoreSimOptions(6, count, f.FldLen, f.FldRow, f.FldCol, f.FldType, f.FldLabel, f.FldLblRow, f.FldLblCol,
+                     f.FldValue);
+    }
+    SetNormLeague();
+    Sit.FreshScreen = TrueVal;
+    Disp.DisplayOn = !(Disp.DelayLevel == 0 && Cfg.PauseGame == "N" && Cfg.PauseDate == "N");
+    return ShellStep::PlayGame;
+  }
+  if (!fromCommandLine) {
+    Disp.DelayLevel = Cfg.MModeDelay < 2 ? 3 : Cfg.MModeDelay;
+    ClearScreen();
+    int32_t count = 0;
+    FormField& f = Form;
+    HandlePrefs(count, f.FldLen, f.FldRow, f.FldCol, f.FldType, f.FldLabel, f.FldLblRow, f.FldLblCol, f.FldValue);
+    Geo.GfxOn = false;
+  }
+  SetNormLeague();
+  Sit.FreshScreen = TrueVal;
+  Disp.DisplayOn = true;
+  const bool aPersonManages = Sit.AutoManager[1] == FalseVal || Sit.AutoManager[2] == FalseVal;
+  if (fromCommandLine || !aPersonManages) {
+    ShowParkPhoto();
+    return ShellStep::PlayGame;
+  }
+  StartWindow();
+  ShowParkPhoto();
+  Pause();
   return ShellStep::PlayGame;
 }
 

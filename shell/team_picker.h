@@ -1,6 +1,6 @@
-// The teams-picked branch of the game set-up for a two-team run from the menu: the two-pane
-// team picker (folders and team files), loading the two picked teams, and the pre-game steps
-// (starters, the two-team options form, the rules, the start snapshot) before the game driver.
+// The teams-picked branch of the game set-up for a manual game or a two-team run from the menu
+// (and a manual game named on the command line): the two-pane team picker (folders and team
+// files), loading the two picked teams, and the pre-game steps before the game driver.
 #pragma once
 #include <string>
 
@@ -21,6 +21,10 @@ ShellStep PickTeams();
 // Loads the two picked team files (each from the folder it was picked in), then the pre-game
 // steps; AbortLoad when a file fails to load.
 ShellStep LoadPickedTeams();
-// Starters, the two-team options form and the rules, the snapshot and the run's switches;
-// returns PlayGame.
+// The pre-game steps, also of a further game with the same teams: the starters (the person's
+// pick in a manual game, the person's rotation in a two-team run), the rules (the questions of
+// a manual game, the two-team options form), the lineup screens of the sides a person manages,
+// the snapshot, the preferences or more-simulation-options form and, when a person manages a
+// side, the start window. Returns PlayGame; TeamPicker (MenuLoop for a game named on the
+// command line) when the person chose no starter.
 ShellStep PickedPreGame();

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/display.h"
 #include "common/game_state.h"
@@ -12,7 +13,10 @@
 #include "common/tallies.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
+#include "common/rotation_table.h"
 #include "game/driver.h"
+#include "managers/pitcher_picker.h"
+#include "managers/rotation.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/input.h"
@@ -32,6 +36,21 @@ bool ScreenHas(const std::string& text) {
   for (const std::string& row : plat::headless::ScreenText())
     if (row.find(text) != std::string::npos) return true;
   return false;
+}
+
+// Each side's rotation: the first pitcher listed, then ESC and OK.
+void FirstListedRotations() {
+  for (int team = 1; team <= 2; ++team) {
+    PushKey(KeyEnter);
+    PushKey(KeyEsc);
+    PushText("O");
+  }
+}
+
+// The lineup screen of each side, left as it is.
+void LeaveBothLineups() {
+  PushKey(KeyEsc);
+  PushKey(KeyEsc);
 }
 
 class TwoTeamRun : public ::testing::Test {
@@ -67,12 +86,34 @@ TEST_F(TwoTeamRun, MenuChoiceToPlayedGames) {
   EXPECT_TRUE(ScreenHas("Visiting Team: DHTEAM.DAT"));
   EXPECT_TRUE(ScreenHas("Home Team: PITBAT.DAT"));
 
+  // The visitor's rotation: the second starter listed, then the first; the home team's: the
+  // first listed alone.
+  PushKey(KeyDown);
+  PushKey(KeyEnter);
+  PushKey(KeyUp);
+  PushKey(KeyEnter);
+  PushKey(KeyEsc);
+  PushText("O");
+  PushKey(KeyEnter);
+  PushKey(KeyEsc);
+  PushKey(KeyEnter);  // Enter is OK too
   // Two games, the rest as the form offers them: a National League home club of 1987 gives no
   // designated hitter, so the visitor's goes back to the bench.
   PushText("2");
   PushKey(KeyEsc);
+  LeaveBothLineups();
   PushKey(KeyEsc);  // the more simulation options as offered
   ASSERT_EQ(LoadPickedTeams(), ShellStep::PlayGame);
+  const std::vector<PlayerPickEntry> listed = StarterList(1);
+  const RotationRec& rotation = Rotation.RotationTab[FindRotation("DHTEAM.DAT")];
+  EXPECT_EQ(rotation.Method, "S2");
+  EXPECT_EQ(rotation.Turn, 1);
+  EXPECT_EQ(rotation.Starter[1], listed[2].Slot);
+  EXPECT_EQ(rotation.Starter[2], listed[1].Slot);
+  EXPECT_EQ(rotation.Starter[3], 0);
+  EXPECT_EQ(Tally.CurPitcher[1], listed[2].Slot);  // the first pick starts the first game
+  EXPECT_EQ(Tally.CurPitcher[2], StarterList(2)[1].Slot);
+  EXPECT_EQ(Cfg.RotMethod, "S1");  // the home team's one-man rotation was the last set up
   EXPECT_EQ(Sched.RepeatCount, 2);
   EXPECT_EQ(Sched.GamesToPlay, 2);
   EXPECT_EQ(Cfg.DHRule, "N");
@@ -91,6 +132,8 @@ TEST_F(TwoTeamRun, MenuChoiceToPlayedGames) {
   EXPECT_EQ(PlayGame(), AfterGame::MainMenu);
   EXPECT_EQ(Sched.GamesPlayed, 2);
   EXPECT_NE(Tally.Runs[1], Tally.Runs[2]);
+  // The second game was started by the rotation's second man.
+  EXPECT_EQ(Tally.iyp[1][1], listed[1].Slot);
 }
 
 // Runs the program's steps from the main menu until the scripted keys are used up.
@@ -112,8 +155,10 @@ TEST_F(TwoTeamRun, TheWholeFlowFromTheMenuThroughTheGames) {
   PushKey(KeyEnter);
   PushKey(KeyDown);
   PushKey(KeyEnter);  // DHTEAM at PITBAT
+  FirstListedRotations();
   PushText("2");
   PushKey(KeyEsc);    // two games
+  LeaveBothLineups();
   PushKey(KeyEsc);    // the more simulation options as offered
   // The menus after the run find no key left and the script ends there.
   PlayUntilTheKeysRunOut();
@@ -130,11 +175,13 @@ TEST_F(TwoTeamRun, TheDesignatedHitterAnsweredOnTheForm) {
   PushKey(KeyDown);
   PushKey(KeyEnter);
   ASSERT_EQ(PickTeams(), ShellStep::LoadPickedTeams);
+  FirstListedRotations();
   // Three games; down to the designated-hitter field and "Y".
   PushText("3");
   for (int k = 0; k < 5; ++k) PushKey(KeyTab);
   PushText("y");
   PushKey(KeyEsc);
+  LeaveBothLineups();
   PushKey(KeyEsc);  // the more simulation options as offered
   ASSERT_EQ(LoadPickedTeams(), ShellStep::PlayGame);
   EXPECT_EQ(Sched.RepeatCount, 3);
@@ -190,8 +237,10 @@ TEST_F(TwoTeamRun, TeamsArePickedInASubFolder) {
   EXPECT_EQ(Teams.TeamFileName[1], "DHTEAM.DAT");
   EXPECT_EQ(Picked.TeamDir[1].substr(Picked.TeamDir[1].size() - 8), "TWOTEAM\\");
   // Each team is loaded from the folder it was picked in.
+  FirstListedRotations();
   PushText("1");
   PushKey(KeyEsc);
+  LeaveBothLineups();
   PushKey(KeyEsc);  // the more simulation options as offered
   ASSERT_EQ(LoadPickedTeams(), ShellStep::PlayGame);
   EXPECT_EQ(Teams.League[2], "N");

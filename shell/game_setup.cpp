@@ -1,27 +1,37 @@
 // Game set-up for two teams known in advance: the team and game tables cleared, both teams
 // loaded with their league averages and park factors, the computer's starting pitchers,
 // lineups and batting orders, the designated-hitter, automatic-runner and platoon rules in
-// that order, and the lineup snapshot, ready for PlayGame with both sides computer-managed.
+// that order; in a run with a managed-team list the "Manual Manage Options" screens of the
+// user's teams (another starter, the lineup screen, the opponent's lineup); then the lineup
+// snapshot, ready for PlayGame.
 // The teams picked from the menu are set up by the team picker (shell/team_picker.cpp).
 #include "shell/game_setup.h"
 
 #include "common/display.h"
 #include "common/game_state.h"
 #include "common/settings.h"
+#include "common/tallies.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
 #include "model/ratings.h"
 #include "model/tallies.h"
 #include "game/team_file.h"
+#include "managers/lineup_screen.h"
 #include "managers/lineups.h"
+#include "managers/pitcher_picker.h"
+#include "managers/rotation.h"
 #include "managers/pitching_changes.h"
 #include "platform/console.h"
 #include "platform/input.h"
 #include "shell/dh_rules.h"
 #include "shell/managed_teams.h"
+#include "shell/program_entry.h"
+#include "shell/text_util.h"
 #include "shell/quit.h"
+#include "stats/end_of_game_stats.h"
 #include "stats/stat_set.h"
 #include "game/field_diagram.h"
+#include "toolkit/format.h"
 #include "toolkit/picture.h"
 #include "toolkit/screen.h"
 #include "toolkit/viewer.h"
@@ -69,7 +79,7 @@ void OfferQuitBeforeManagedGame() {
   }
 }
 
-// Starters, lineups, rules and batting orders, the snapshot and the game's switches.
+// Starters, lineups, rules and batting orders of the computer.
 void PrepareGame() {
   SetNormLeague();
   GameStarters();
@@ -77,14 +87,120 @@ void PrepareGame() {
   // loaded: in use when neither team file bats its pitcher.
   Sit.DHInUse = Flag(PlaysWithDH(1) && PlaysWithDH(2));
   ComputerLineups();
+}
+
+// The snapshot and the game's switches.
+void FinishGameSetup() {
   StartSnap();
   ArmFactor(1);
   ArmFactor(2);
   Sit.AutoManager[1] = TrueVal;
   Sit.AutoManager[2] = TrueVal;
-  Sit.FreshScreen = TrueVal;
   Sit.it = 1;
   Sit.id = 2;
+}
+
+void ClearScreen() {
+  con::SetColor(ColorAttr(15, 3));
+  ClearVisibleScreen();
+}
+
+// One team's starter in the "Manual Manage Options" window: his name, rest, hand and season
+// line from the team file, then his figures in the statistics set.
+void StarterBlock(int32_t team, int32_t row, bool managed) {
+  const int32_t r = Geo.OriginRow, c = Geo.OriginCol;
+  const int32_t attr = managed ? Colors.AttrWindow : Colors.AttrDim;
+  const std::string name = shelltext::RTrim(Teams.TeamName[team]);
+  QPrint(r + row, c + 12, managed ? "Scheduled to start for YOUR " + name + ":" : "Starting for " + name + ":", attr);
+  QPrint(r + row + 1, c + 15, "                           W  L   ERA", attr);
+  const int32_t p = Tally.CurPitcher[team];
+  if (p < 1 || p > MaxPitcherSlot) return;
+  std::string line(38, ' ');
+  auto put = [&](int32_t col, const std::string& text) { line.replace(static_cast<size_t>(col - 1), text.size(), text); };
+  put(1, PadRight(FullName(Teams.PlayerName[p][team]), 20));
+  const int32_t rest = IsSetText(Cfg.StatSetName) && Cfg.DaysOffRule != FalseVal ? RestNeeded(p, team) : 0;
+  if (rest != 0) put(22, FormatLong(rest, "#"));
+  put(24, PadRight(Teams.Hand[p][team], 1));
+  put(27, FormatLong(Teams.DatFldW[p][team], "##"));
+  put(30, FormatLong(Teams.DatSbL[p][team], "##"));
+  put(33, FormatNum(static_cast<float>(Teams.DatRbiEra[p][team]) / 100.0f, "#0.##"));
+  QPrint(r + row + 2, c + 15, line, attr);
+  int32_t wins = 0, losses = 0, saves = 0;
+  float era = 0.0f;
+  PitSimStats(team, p, wins, losses, saves, era);
+  std::string sim(38, ' ');
+  sim.replace(26, 2, FormatLong(wins, "##"));
+  sim.replace(29, 2, FormatLong(losses, "##"));
+  sim.replace(32, 5, FormatNum(era, "#0.##"));
+  QPrint(r + row + 3, c + 15, sim + " [SIM]", attr);
+}
+
+// The lineup screen of the team, then the cursor home and hidden.
+void TeamLineup(int32_t team) {
+  int32_t changed = FalseVal;
+  LineUp(team, changed);
+  con::SetCursor(1, 1);
+  con::SetCursorVisible(false);
+}
+
+// "Manual Manage Options" of a team the user manages: both starters, the chance to start
+// another pitcher, and the team's lineup screen.
+void ManualManageOptions(int32_t team) {
+  Sit.ManagedGame = TrueVal;
+  ClearScreen();
+  const int32_t r = Geo.OriginRow, c = Geo.OriginCol;
+  DispWindow(r + 4, c + 10, r + 21, c + 70, Colors.AttrWindow, "Manual Manage Options", "", 1, 0, 1);
+  QPrint(r + 6, c + 12, Sched.SchDate, Colors.AttrDim);
+  if (Sched.GamesToPlay != 0)
+    QPrint(r + 6, c + 28,
+           " This is game  " + std::to_string(Sched.GamesPlayed + 1) + " of " + std::to_string(Sched.GamesToPlay),
+           Colors.AttrDim);
+  const int32_t other = 3 - team;
+  StarterBlock(team, team == 1 ? 8 : 13, true);
+  StarterBlock(other, other == 1 ? 8 : 13, false);
+  QPrint(r + 19, c + 12, "Want to change your starting pitcher? [y/N]", Colors.AttrWindow);
+  con::SetCursor(r + 19, c + 56);
+  if (YesNo(Colors.InputFg, Colors.InputBg, Colors.WindowFg, Colors.WindowBg, "N") == "Y") {
+    int32_t slot = 0;
+    while (slot == 0) PickPitcher(team, 4, slot);
+    Tally.CurPitcher[team] = slot;
+    Tally.np[team] = 1;
+    Tally.iyp[1][team] = slot;
+    ArmFactor(team);
+    // The designated-hitter arrangement is rebuilt around the new starter.
+    SetDH();
+    SetAutoRunner();
+  }
+  TeamLineup(team);
+}
+
+// The managed-team screens of a run with a managed-team list, the opponent's lineup when one
+// team is the user's, and how the game is shown.
+void ManagedTeamScreens() {
+  for (int32_t team = 1; team <= 2; ++team)
+    if (InManagedList[team] != FalseVal) ManualManageOptions(team);
+  if ((InManagedList[1] != FalseVal) != (InManagedList[2] != FalseVal)) {
+    const int32_t opponent = InManagedList[1] != FalseVal ? 2 : 1;
+    const int32_t r = Geo.OriginRow, c = Geo.OriginCol;
+    DispWindow(r + 11, c + 21, r + 15, c + 65, Colors.AttrWindow, "", "", 0, 0, 0);
+    QPrint(r + 13, c + 23, " Want to access your opponent's lineup? ", Colors.AttrWindow);
+    con::SetCursor(r + 13, c + 63);
+    if (YesNo(7, 0, Colors.WindowFg, Colors.WindowBg, "N") == "Y") {
+      ClearScreen();
+      TeamLineup(opponent);
+    }
+  }
+  if (Sit.ManagedGame == FalseVal) {
+    Disp.DisplayOn = !(Cfg.PauseGame == "N" && Cfg.PauseDate == "N");
+    if (Flow.PrevManagedGame != FalseVal) {
+      Flow.PrevManagedGame = FalseVal;
+      Sit.FreshScreen = TrueVal;
+    }
+  } else {
+    Disp.DisplayOn = true;
+    Sit.FreshScreen = TrueVal;
+    Disp.SpokenPBP = true;
+  }
 }
 
 }  // namespace
@@ -129,20 +245,8 @@ bool GameSetup(const std::string& visitorFile, const std::string& homeFile) {
   FindManagedTeams();
   OfferQuitBeforeManagedGame();
   PrepareGame();
-  // A run with a managed-team list: the managed game is shown in full, the others as the run
-  // started them. (The screens on which the user changes a managed team's starter and lineup
-  // belong to the human manager.)
-  if (Cfg.ManagedCount != 0) {
-    Sit.ManagedGame = Flag(InManagedList[1] != FalseVal || InManagedList[2] != FalseVal);
-    if (Sit.ManagedGame == FalseVal) {
-      Disp.DisplayOn = !(Cfg.PauseGame == "N" && Cfg.PauseDate == "N");
-      if (Flow.PrevManagedGame != FalseVal) Flow.PrevManagedGame = FalseVal;
-    } else {
-      Disp.DisplayOn = true;
-      Disp.SpokenPBP = true;
-    }
-    Sit.FreshScreen = TrueVal;
-  }
+  if (Cfg.ManagedCount != 0) ManagedTeamScreens();
+  FinishGameSetup();
   // The game's park photograph, when it is another than the last one or a managed game is
   // shown in full.
   if ((Pic.PhotoLost != FalseVal || Geo.GfxOn) && Disp.DisplayOn &&
@@ -160,4 +264,6 @@ void PreGame() {
   RESTFRSNAP();
   ClearGameStats();
   PrepareGame();
+  FinishGameSetup();
+  Sit.FreshScreen = TrueVal;
 }

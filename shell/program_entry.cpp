@@ -62,20 +62,29 @@ ShellStep AfterPlay(AfterGame next) {
   return ShellStep::Exit;
 }
 
-// Game set-up for the two named teams; a team file that fails to load abandons the games.
-ShellStep SetUpGame() {
-  if (!GameSetup(Sched.VisDatName, Sched.HomeDatName)) {
-    // A run without anyone at the keyboard cannot answer the question: it ends, and says by
-    // its exit status that its games were not played.
-    if (Cfg.Unattended == "Y") {
-      // The games played so far are saved first, as the abort path saves them.
-      if (IsSetText(Cfg.StatSetName)) SaveStats();
-      CloseAllAndRestore();
-      throw ShellJump{ShellStep::Exit, 1};
-    }
-    return ShellStep::AbortLoad;
+// A team file that failed to load abandons the games. A run without anyone at the keyboard
+// cannot answer the question that follows: it ends, and says by its exit status that its games
+// were not played.
+ShellStep AfterLoadFailure() {
+  if (Cfg.Unattended == "Y") {
+    // The games played so far are saved first, as the abort path saves them.
+    if (IsSetText(Cfg.StatSetName)) SaveStats();
+    CloseAllAndRestore();
+    throw ShellJump{ShellStep::Exit, 1};
   }
+  return ShellStep::AbortLoad;
+}
+
+// Game set-up for the two named teams.
+ShellStep SetUpGame() {
+  if (!GameSetup(Sched.VisDatName, Sched.HomeDatName)) return AfterLoadFailure();
   return ShellStep::PlayGame;
+}
+
+// The two teams of a manual game, picked or named on the command line.
+ShellStep LoadManualTeams() {
+  const ShellStep next = LoadPickedTeams();
+  return next == ShellStep::AbortLoad ? AfterLoadFailure() : next;
 }
 
 // After an entry's games in a series run, the next line that is not blank names the next
@@ -247,7 +256,7 @@ int RunSteps(ShellStep first) {
         case ShellStep::StartUp: step = StartUp(); break;
         case ShellStep::MenuLoop: step = MenuLoop(); break;
         case ShellStep::GameSetupKnown: step = SetUpGame(); break;
-        case ShellStep::LoadPickedTeams: step = LoadPickedTeams(); break;
+        case ShellStep::LoadPickedTeams: step = LoadManualTeams(); break;
         case ShellStep::TeamPicker: step = RecordThenPickTeams(); break;
         case ShellStep::PlayGame:
           try {

@@ -188,6 +188,107 @@ TEST_P(RealTerminal, StatisticsReportFromTheMainMenu) {
   screen = WaitFor(tmux.name, "Corvantis Statistics", 15);
   EXPECT_NE(screen.find("Corvantis Statistics"), std::string::npos) << screen;
   EXPECT_TRUE(fs::exists(home.dir / "PAIR.PRN"));
+// A manual single game from the main menu: the teams, both starters, the rules, a lineup with
+// a swap and a refused swap, the preferences, the start window and the first batters, with the
+// visitor managed by the person (Enter plays on) and the home team by the computer.
+TEST_P(RealTerminal, ManualGameFromTheMainMenu) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  auto [cols, rows] = GetParam();
+  HomeCopy home("manual" + std::to_string(cols));
+  TmuxSession tmux("manual" + std::to_string(cols), home.dir, cols, rows, "");
+  // One key at a time, as a person types them.
+  auto keys = [&](const std::string& list) {
+    std::istringstream in(list);
+    for (std::string k; in >> k;) {
+      Tmux("send-keys -t " + tmux.name + " " + k);
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+  };
+  // Each screen must show before its keys go in.
+  auto expect = [&](const std::string& text) {
+    const std::string screen = WaitFor(tmux.name, text, 20);
+    EXPECT_NE(screen.find(text), std::string::npos) << screen;
+    return screen.find(text) != std::string::npos;
+  };
+  ASSERT_TRUE(expect("S I M U L A T O R"));
+  keys("Enter");
+  ASSERT_TRUE(expect("Manual [Single Game] Mode"));
+  keys("Enter");
+  ASSERT_TRUE(expect("Statistics Recording"));
+  keys("Escape");
+  ASSERT_TRUE(expect("VISITING TEAM"));
+  keys("Enter");
+  ASSERT_TRUE(expect("Visiting Team: BAYSIDE.DAT"));
+  keys("Down Enter");
+  ASSERT_TRUE(expect("Select Starting Pitcher for '87 Herons"));
+  keys("Enter");
+  ASSERT_TRUE(expect("Select Starting Pitcher for '87 Loggers"));
+  EXPECT_TRUE(expect("Bacon, Roy"));
+  keys("Down Enter");
+  ASSERT_TRUE(expect("Use Designated Hitter?"));
+  keys("n");
+  ASSERT_TRUE(expect("Use Automatic Runner?"));
+  keys("n");
+  ASSERT_TRUE(expect("Lineup for '87 Herons"));
+  EXPECT_TRUE(expect(" 3  Goss, Stan"));
+  EXPECT_TRUE(expect("Opposing Pitcher"));
+  EXPECT_TRUE(expect("Roy Bacon"));
+  keys("S");
+  ASSERT_TRUE(expect("Player Numbers to Swap"));
+  keys("3 Tab 4 Escape");
+  ASSERT_TRUE(expect(" 3  Nash, Ron"));
+  EXPECT_TRUE(expect(" 4  Goss, Stan"));
+  keys("S");
+  ASSERT_TRUE(expect("Player Numbers to Swap"));
+  keys("9 Tab 20 Escape");
+  EXPECT_TRUE(expect("Select [Bullpen] option to change pitchers!"));
+  keys("F3");
+  keys("Escape");
+  ASSERT_TRUE(expect("Lineup for '87 Loggers"));
+  keys("Escape");
+  ASSERT_TRUE(expect("Manager Options and other Preferences"));
+  keys("N Y 1 Escape");
+  ASSERT_TRUE(expect("Hit/Click Any Key to Begin"));
+  EXPECT_TRUE(expect("Visiting team: Press \"V\" to pop up Strategy window."));
+  keys("Enter");
+  // The game screen with the visitor's order as the person left it, then a few batters.
+  ASSERT_TRUE(expect("87 Loggers"));
+  EXPECT_TRUE(expect("1B Nash"));
+  for (int i = 0; i < 6; ++i) {
+    keys("Enter");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  }
+  const std::string screen = Capture(tmux.name);
+  EXPECT_NE(screen.find("Bacon"), std::string::npos) << screen;
+}
+
+// The same game named on the command line: the person's starter and lineup, then straight to
+// the game (no rule questions, preferences or start window), the home starter given by "/HP:2".
+TEST_P(RealTerminal, ManualGameFromTheCommandLine) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  auto [cols, rows] = GetParam();
+  HomeCopy home("cmdmanual" + std::to_string(cols));
+  TmuxSession tmux("cmdmanual" + std::to_string(cols), home.dir, cols, rows,
+                   "/V:BAYSIDE /H:CEDAR /VAM:N /HAM:Y /HP:2");
+  auto key = [&](const std::string& k) {
+    Tmux("send-keys -t " + tmux.name + " " + k);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  };
+  std::string screen = WaitFor(tmux.name, "Select Starting Pitcher for '87 Herons", 20);
+  ASSERT_NE(screen.find("Select Starting Pitcher for '87 Herons"), std::string::npos) << screen;
+  key("Enter");
+  screen = WaitFor(tmux.name, "Lineup for '87 Herons", 20);
+  ASSERT_NE(screen.find("Lineup for '87 Herons"), std::string::npos) << screen;
+  // The home starter named by the command line is the opposing pitcher.
+  EXPECT_NE(screen.find("Mack Hensley"), std::string::npos) << screen;
+  for (const char* k : {"S", "3", "Tab", "4", "Escape"}) key(k);
+  screen = WaitFor(tmux.name, " 3  Nash, Ron", 10);
+  EXPECT_NE(screen.find(" 3  Nash, Ron"), std::string::npos) << screen;
+  key("Escape");
+  screen = WaitFor(tmux.name, "1B Nash", 20);
+  EXPECT_NE(screen.find("1B Nash"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("87 Loggers"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("Use Designated Hitter?"), std::string::npos) << screen;
 }
 
 TEST_P(RealTerminal, ScheduleModeListsTheSchedulesAndOffersTheFilter) {

@@ -9,11 +9,16 @@
 #include "common/settings.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
+#include "platform/input.h"
 #include "platform/platform.h"
+#include "common/tallies.h"
 #include "shell/game_setup.h"
 #include "shell/managed_teams.h"
 #include "shell/option_strings.h"
 #include "shell/program_entry.h"
+#include "shell/text_util.h"
+#include "toolkit/format.h"
+#include "managers/pitcher_picker.h"
 
 namespace {
 
@@ -40,9 +45,24 @@ TEST_F(KnownTeams, HomeRulesAndTheAutomaticRunnerComeFromTheHomeClub) {
   EXPECT_EQ(Teams.PosCode[9][1], 1);
 }
 
+// The keys of a managed team's screens that change nothing: the starter stays, the lineup is
+// left as it is, the opponent's lineup is not looked at.
+void KeepTheManagedTeamAsItIs() {
+  plat::headless::PushText("n");
+  plat::headless::PushKey(KeyEsc);
+  plat::headless::PushText("n");
+}
+
+bool ScreenHas(const std::string& text) {
+  for (const std::string& row : plat::headless::ScreenText())
+    if (row.find(text) != std::string::npos) return true;
+  return false;
+}
+
 TEST_F(KnownTeams, NoQuestionBeforeTheFirstManagedGame) {
   AddManaged("DHTEAM");
   Sched.GamesPlayed = 0;
+  KeepTheManagedTeamAsItIs();
   ASSERT_TRUE(GameSetup("DHTEAM", "PITBAT"));
   EXPECT_EQ(Sit.ManagedGame, TrueVal);
   EXPECT_TRUE(Disp.DisplayOn);  // a managed game is shown in full
@@ -51,12 +71,18 @@ TEST_F(KnownTeams, NoQuestionBeforeTheFirstManagedGame) {
 TEST_F(KnownTeams, QuitBeforeALaterManagedGame) {
   AddManaged("PITBAT");
   Sched.GamesPlayed = 3;
-  plat::headless::PushText("x");  // any other key goes on
-  ASSERT_TRUE(GameSetup("DHTEAM", "PITBAT"));
+  // The question waits for its key (the input ends there, the question still on the screen).
+  try {
+    GameSetup("DHTEAM", "PITBAT");
+  } catch (const plat::EndOfInput&) {
+  }
   bool asked = false;
   for (const std::string& row : plat::headless::ScreenText())
     asked = asked || row.find("The next game is \"Manually-Managed\".") != std::string::npos;
   EXPECT_TRUE(asked);
+  plat::headless::PushText("x");  // any other key goes on
+  KeepTheManagedTeamAsItIs();
+  ASSERT_TRUE(GameSetup("DHTEAM", "PITBAT"));
   plat::headless::PushText("q");
   try {
     GameSetup("DHTEAM", "PITBAT");
@@ -72,6 +98,51 @@ TEST_F(KnownTeams, GamesWithoutManagedTeamsRunAsStarted) {
   ASSERT_TRUE(GameSetup("DHTEAM", "PITBAT"));  // no question: neither team is managed
   EXPECT_EQ(Sit.ManagedGame, FalseVal);
   EXPECT_FALSE(Disp.DisplayOn);
+}
+
+// The user's team in a run: its starter shown beside the opponent's, another starter picked
+// from the list, then both lineup screens (the opponent's on request).
+TEST_F(KnownTeams, ManualManageOptionsOfTheUsersTeam) {
+  AddManaged("PITBAT");
+  Sched.GamesPlayed = 0;
+  Sched.GamesToPlay = 162;
+  Sched.SchDate = "04/12/87";
+  plat::headless::PushText("y");
+  plat::headless::PushKey(KeyDown);
+  plat::headless::PushKey(KeyEnter);  // the second man listed
+  plat::headless::PushKey(KeyEsc);    // the home team's lineup
+  plat::headless::PushText("y");
+  plat::headless::PushKey(KeyEsc);    // the visitor's lineup
+  ASSERT_TRUE(GameSetup("DHTEAM", "PITBAT"));
+  EXPECT_EQ(Sit.ManagedGame, TrueVal);
+  EXPECT_EQ(Sit.FreshScreen, TrueVal);
+  const int32_t chosen = StarterList(2)[2].Slot;
+  EXPECT_EQ(Tally.CurPitcher[2], chosen);
+  EXPECT_EQ(Tally.iyp[1][2], chosen);
+  EXPECT_EQ(Tally.np[2], 1);
+  // The last screen was the visitor's lineup, opened from the opponent question.
+  EXPECT_TRUE(ScreenHas("Lineup for '" + shelltext::RTrim(Teams.TeamName[1])));
+}
+
+TEST_F(KnownTeams, TheManageWindowShowsBothStarters) {
+  AddManaged("PITBAT");
+  Sched.GamesPlayed = 2;
+  Sched.GamesToPlay = 162;
+  Sched.SchDate = "04/12/87";
+  plat::headless::PushText("x");
+  // The question of the starter is the last thing asked before the lineup: the input ends
+  // there and the window is still on the screen.
+  try {
+    GameSetup("DHTEAM", "PITBAT");
+  } catch (const plat::EndOfInput&) {
+  }
+  EXPECT_TRUE(ScreenHas("Manual Manage Options"));
+  EXPECT_TRUE(ScreenHas("04/12/87         This is game  3 of 162"));
+  EXPECT_TRUE(ScreenHas("Scheduled to start for YOUR " + shelltext::RTrim(Teams.TeamName[2]) + ":"));
+  EXPECT_TRUE(ScreenHas("Starting for " + shelltext::RTrim(Teams.TeamName[1]) + ":"));
+  EXPECT_TRUE(ScreenHas(FullName(Teams.PlayerName[Tally.CurPitcher[2]][2])));
+  EXPECT_TRUE(ScreenHas(" [SIM]"));
+  EXPECT_TRUE(ScreenHas("Want to change your starting pitcher? [y/N]"));
 }
 
 }  // namespace

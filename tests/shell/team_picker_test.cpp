@@ -15,14 +15,17 @@
 #include "common/truth.h"
 #include "common/rotation_table.h"
 #include "game/driver.h"
+#include "game/shell_host.h"
 #include "managers/pitcher_picker.h"
 #include "managers/rotation.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/platform.h"
+#include "shell/game_setup.h"
 #include "shell/main_menu.h"
 #include "shell/option_strings.h"
+#include "shell/shell_services.h"
 #include "shell/team_picker.h"
 #include "shell/text_util.h"
 #include "toolkit/viewer.h"
@@ -254,6 +257,40 @@ TEST_F(TwoTeamRun, AMissingTeamFileAbandonsTheSetUp) {
   PushKey(KeyEnter);  // the alert of the missing file
   EXPECT_EQ(LoadPickedTeams(), ShellStep::AbortLoad);
   EXPECT_EQ(Cfg.DataPath, Flow.StartDataPath);
+}
+
+// Playing a manual game again with the same teams: the driver hands over to the pre-game
+// steps, which start at the starting pitchers; no starter chosen starts the set-up over.
+TEST_F(TwoTeamRun, AManualGamePlayedAgainChoosesItsStartersAgain) {
+  InstallShellServices();
+  ASSERT_TRUE(GameSetup("DHTEAM", "PITBAT"));
+  Cfg.ModeLetter = "M";
+  Sit.AutoManager[1] = Sit.AutoManager[2] = FalseVal;
+  PushKey(KeyEnter);                    // the visitor's starter: the first listed
+  PushKey(KeyDown);
+  PushKey(KeyEnter);                    // the home starter: the second listed
+  PushText("nn");                       // no designated hitter, no automatic runner
+  PushKey(KeyEsc);
+  PushKey(KeyEsc);                      // both lineups as they are
+  PushText("NY1");
+  PushKey(KeyEsc);                      // the visitor is the person's, delay 1
+  PushText("z");                        // the start window
+  Shell().PreGame();
+  EXPECT_EQ(Tally.CurPitcher[1], StarterList(1)[1].Slot);
+  EXPECT_EQ(Tally.CurPitcher[2], StarterList(2)[2].Slot);
+  EXPECT_EQ(Sit.AutoManager[1], FalseVal);
+  EXPECT_EQ(Sit.AutoManager[2], TrueVal);
+  EXPECT_EQ(Disp.DelayLevel, 1);
+  EXPECT_TRUE(ScreenHas("Visiting team: Press \"V\" to pop up Strategy window."));
+
+  PushKey(KeyEsc);  // no starter for the visitor
+  try {
+    Shell().PreGame();
+    ADD_FAILURE() << "the game went on without a starter";
+  } catch (const ShellJump& jump) {
+    EXPECT_EQ(jump.next, ShellStep::TeamPicker);
+  }
+  InstallShellHost(nullptr);
 }
 
 }  // namespace

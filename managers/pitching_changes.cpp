@@ -77,6 +77,24 @@ bool OrderHasDH(int32_t team) {
   return false;
 }
 
+}  // namespace
+
+void MarkSaveCandidates(int32_t p, int32_t team) {
+  const int32_t batting = Sit.it >= 1 && Sit.it <= 2 ? Sit.it : 3 - team;
+  const int32_t lead = Tally.Runs[team] - Tally.Runs[batting];
+  if (lead <= 0) return;
+  if (lead < RunnersOn() + 3) {
+    Por.SaveTyingPitcher = p;
+    Por.SaveTyingTeam = team;
+  }
+  if (lead < 4 && RunnersOn() == 0) {
+    Por.SaveLeadPitcher = p;
+    Por.SaveLeadTeam = team;
+  }
+}
+
+namespace {
+
 // Installs pitcher p as the team's pitcher: the pitchers used, his pitch count and day, the
 // save candidates and, without the designated hitter, his place in the batting order.
 void BringIn(int32_t& newSlot, int32_t team, int32_t p) {
@@ -89,18 +107,7 @@ void BringIn(int32_t& newSlot, int32_t team, int32_t p) {
   ArmFactor(team);
   if (Cfg.WarmupRule != FalseVal) Tally.WarmUp[p][team] = 0;
 
-  int32_t batting = Sit.it >= 1 && Sit.it <= 2 ? Sit.it : 3 - team;
-  int32_t lead = Tally.Runs[team] - Tally.Runs[batting];
-  if (lead > 0) {
-    if (lead < RunnersOn() + 3) {
-      Por.SaveTyingPitcher = p;
-      Por.SaveTyingTeam = team;
-    }
-    if (lead < 4 && RunnersOn() == 0) {
-      Por.SaveLeadPitcher = p;
-      Por.SaveLeadTeam = team;
-    }
-  }
+  MarkSaveCandidates(p, team);
   if (Sit.DHInUse == TrueVal) return;
 
   int32_t k = 0;

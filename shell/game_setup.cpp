@@ -16,6 +16,7 @@
 #include "model/ratings.h"
 #include "model/tallies.h"
 #include "game/team_file.h"
+#include "managers/def_dialog.h"
 #include "managers/lineup_screen.h"
 #include "managers/lineups.h"
 #include "managers/pitcher_picker.h"
@@ -32,6 +33,7 @@
 #include "stats/stat_set.h"
 #include "game/field_diagram.h"
 #include "toolkit/format.h"
+#include "toolkit/forms.h"
 #include "toolkit/picture.h"
 #include "toolkit/screen.h"
 #include "toolkit/viewer.h"
@@ -135,14 +137,6 @@ void StarterBlock(int32_t team, int32_t row, bool managed) {
   QPrint(r + row + 3, c + 15, sim + " [SIM]", attr);
 }
 
-// The lineup screen of the team, then the cursor home and hidden.
-void TeamLineup(int32_t team) {
-  int32_t changed = FalseVal;
-  LineUp(team, changed);
-  con::SetCursor(1, 1);
-  con::SetCursorVisible(false);
-}
-
 // "Manual Manage Options" of a team the user manages: both starters, the chance to start
 // another pitcher, and the team's lineup screen.
 void ManualManageOptions(int32_t team) {
@@ -171,7 +165,7 @@ void ManualManageOptions(int32_t team) {
     SetDH();
     SetAutoRunner();
   }
-  TeamLineup(team);
+  PreGameLineup(team);
 }
 
 // The managed-team screens of a run with a managed-team list, the opponent's lineup when one
@@ -187,7 +181,7 @@ void ManagedTeamScreens() {
     con::SetCursor(r + 13, c + 63);
     if (YesNo(7, 0, Colors.WindowFg, Colors.WindowBg, "N") == "Y") {
       ClearScreen();
-      TeamLineup(opponent);
+      PreGameLineup(opponent);
     }
   }
   if (Sit.ManagedGame == FalseVal) {
@@ -257,6 +251,23 @@ bool GameSetup(const std::string& visitorFile, const std::string& homeFile) {
     ShowParkPhoto();
   }
   return true;
+}
+
+void PreGameLineup(int32_t team) {
+  int32_t exitKey = 0, count = 0;
+  FormField& f = Form;
+  do {
+    int32_t changed = FalseVal;
+    LineUp(team, changed);
+    DefDialogAsk(exitKey, count, f.FldLen, f.FldRow, f.FldCol, f.FldType, f.FldLabel, f.FldLblRow, f.FldLblCol,
+                 f.FldValue);
+  } while (exitKey == KeyF3);
+  if (f.FldValue[1] == "Y") {
+    ClearScreen();
+    DefDialog(4, team);
+  }
+  con::SetCursor(1, 1);
+  con::SetCursorVisible(false);
 }
 
 void PreGame() {

@@ -17,3 +17,6 @@ void PreGame();
 // The computer's lineup, rule and batting-order steps of a game whose starters are set:
 // AUTOLINEUP by AutoLineupFlag, SetDH, SetAutoRunner, SetupPlatoon, AdjustBO by OptBatOrder.
 void ComputerLineups();
+// The lineup screen of a side a person manages before a game, then the question of defensive
+// positioning (F3 there goes back to the lineup screen) and, on "Y", the positioning dialog.
+void PreGameLineup(int32_t team);

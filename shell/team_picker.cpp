@@ -15,14 +15,15 @@
 #include "model/tallies.h"
 #include "game/team_file.h"
 #include "managers/lineups.h"
-#include "managers/lineup_screen.h"
 #include "managers/pitcher_picker.h"
 #include "managers/rotation.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "shell/dh_rules.h"
+#include "shell/game_setup.h"
 #include "shell/more_options_form.h"
+#include "shell/outside_programs.h"
 #include "shell/preferences_form.h"
 #include "shell/quit.h"
 #include "shell/text_util.h"
@@ -197,10 +198,7 @@ ShellStep PickedPreGame() {
     if (Sit.AutoManager[team] != FalseVal) continue;
     if (Cfg.AutoLineupFlag[team] != FalseVal && Cfg.ForceLineup == FalseVal) continue;
     ClearScreen();
-    int32_t changed = FalseVal;
-    LineUp(team, changed);
-    con::SetCursor(1, 1);
-    con::SetCursorVisible(false);
+    PreGameLineup(team);
   }
   StartSnap();
   Sit.it = 1;
@@ -301,6 +299,22 @@ std::string ParentFolder(std::string folder) {
   return folder.substr(0, cut) + "\\";
 }
 
+// The file keys of the team list: [V]iew the team file in the file viewer, or open it in the
+// text editor ([E]dit) or the auxiliary program ([A]ux). The editor needs the terminal, so it
+// runs in the foreground and the picker's screen comes back after it.
+void TeamFileKey(int32_t letter, const std::string& name) {
+  const std::string file = Browse.BrowseDir + name;
+  PushScreen();
+  if (letter == 'V') {
+    ListFile(file);
+  } else {
+    const std::vector<std::string> argv = CommandArgv(letter == 'E' ? Cfg.EditorPath : Cfg.AuxProgram,
+                                                      plat::ResolvePath(file));
+    if (!argv.empty()) plat::RunForeground(argv);
+  }
+  PopScreen();
+}
+
 }  // namespace
 
 ShellStep PickTeams() {
@@ -352,7 +366,8 @@ ShellStep PickTeams() {
                  Colors.AttrDim, Colors.AttrInput, index, key, "", mouse, keyText);
       const int32_t ended = key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
       if (ended == 'V' || ended == 'E' || ended == 'A') {
-        // The file keys of the title need the file manager; the list goes on where it was.
+        if (index > 0) TeamFileKey(ended, shelltext::RTrim(teams[static_cast<size_t>(index)]));
+        // The list goes on where it was.
         key = PickResume;
         continue;
       }

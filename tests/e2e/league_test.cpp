@@ -189,7 +189,7 @@ TEST_P(RealTerminal, StatisticsReportFromTheMainMenu) {
   EXPECT_NE(screen.find("Corvantis Statistics"), std::string::npos) << screen;
   EXPECT_TRUE(fs::exists(home.dir / "PAIR.PRN"));
 // A manual single game from the main menu: the teams, both starters, the rules, a lineup with
-// a swap and a refused swap, the preferences, the start window and the first batters, with the
+// a swap and a refused swap, the positioning question, the preferences, the start window and the first batters, with the
 // visitor managed by the person (Enter plays on) and the home team by the computer.
 TEST_P(RealTerminal, ManualGameFromTheMainMenu) {
   if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
@@ -244,7 +244,11 @@ TEST_P(RealTerminal, ManualGameFromTheMainMenu) {
   EXPECT_TRUE(expect("Select [Bullpen] option to change pitchers!"));
   keys("F3");
   keys("Escape");
+  ASSERT_TRUE(expect("Want to change defensive positioning? [y/N]"));
+  keys("Escape");
   ASSERT_TRUE(expect("Lineup for '87 Loggers"));
+  keys("Escape");
+  ASSERT_TRUE(expect("Want to change defensive positioning? [y/N]"));
   keys("Escape");
   ASSERT_TRUE(expect("Manager Options and other Preferences"));
   keys("N Y 1 Escape");
@@ -284,6 +288,9 @@ TEST_P(RealTerminal, ManualGameFromTheCommandLine) {
   for (const char* k : {"S", "3", "Tab", "4", "Escape"}) key(k);
   screen = WaitFor(tmux.name, " 3  Nash, Ron", 10);
   EXPECT_NE(screen.find(" 3  Nash, Ron"), std::string::npos) << screen;
+  key("Escape");
+  screen = WaitFor(tmux.name, "Want to change defensive positioning? [y/N]", 10);
+  EXPECT_NE(screen.find("Want to change defensive positioning? [y/N]"), std::string::npos) << screen;
   key("Escape");
   screen = WaitFor(tmux.name, "1B Nash", 20);
   EXPECT_NE(screen.find("1B Nash"), std::string::npos) << screen;

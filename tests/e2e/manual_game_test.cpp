@@ -75,7 +75,8 @@ TEST(ManualGame, FromTheMainMenuThroughEveryScreenBeforeTheGame) {
   keys += "S3\t4\x1b";      // the visitor's third and fourth hitters trade places
   keys += "S9\t20\x1b";     // the pitcher's place for a bench player: refused
   keys += "\x1b[13~\x1b";   // F3 leaves the prompt, ESC the visitor's lineup
-  keys += "\x1b";           // the home team's lineup as it is
+  keys += "\x1b";           // no change of defensive positioning
+  keys += "\x1b\x1b";       // the home team's lineup and positions as they are
   keys += "NY1\x1b";        // a person manages the visitor, the computer the home team; delay 1
   keys += "z";              // the start window
   auto run = testsupport::RunProgramIn(home.dir, {"/BX:BOX.TXT"}, keys + PlayOn(), 240);
@@ -94,6 +95,7 @@ TEST(ManualGame, NamedOnTheCommandLine) {
   Home home("cmdline");
   std::string keys = "\r";  // the visitor's starter
   keys += "S3\t4\x1b\x1b";  // the lineup screen: third and fourth hitters trade places
+  keys += "\x1b";          // no change of defensive positioning
   auto run = testsupport::RunProgramIn(
       home.dir, {"/V:BAYSIDE", "/H:CEDAR", "/VAM:N", "/HAM:Y", "/HP:2", "/BX:BOX.TXT"}, keys + PlayOn(), 240);
   const Box box = ReadBox(home.dir / "BOX.TXT");

@@ -46,10 +46,11 @@ TEST_F(KnownTeams, HomeRulesAndTheAutomaticRunnerComeFromTheHomeClub) {
 }
 
 // The keys of a managed team's screens that change nothing: the starter stays, the lineup is
-// left as it is, the opponent's lineup is not looked at.
+// left as it is with its defensive positions, the opponent's lineup is not looked at.
 void KeepTheManagedTeamAsItIs() {
   plat::headless::PushText("n");
   plat::headless::PushKey(KeyEsc);
+  plat::headless::PushKey(KeyEsc);  // no change of defensive positioning
   plat::headless::PushText("n");
 }
 
@@ -111,8 +112,10 @@ TEST_F(KnownTeams, ManualManageOptionsOfTheUsersTeam) {
   plat::headless::PushKey(KeyDown);
   plat::headless::PushKey(KeyEnter);  // the second man listed
   plat::headless::PushKey(KeyEsc);    // the home team's lineup
+  plat::headless::PushKey(KeyEsc);    // its positions as they are
   plat::headless::PushText("y");
   plat::headless::PushKey(KeyEsc);    // the visitor's lineup
+  plat::headless::PushKey(KeyEsc);    // and its positions
   ASSERT_TRUE(GameSetup("DHTEAM", "PITBAT"));
   EXPECT_EQ(Sit.ManagedGame, TrueVal);
   EXPECT_EQ(Sit.FreshScreen, TrueVal);

@@ -50,10 +50,12 @@ void FirstListedRotations() {
   }
 }
 
-// The lineup screen of each side, left as it is.
+// The lineup screen of each side left as it is, and no change of defensive positioning.
 void LeaveBothLineups() {
-  PushKey(KeyEsc);
-  PushKey(KeyEsc);
+  for (int team = 1; team <= 2; ++team) {
+    PushKey(KeyEsc);
+    PushKey(KeyEsc);
+  }
 }
 
 class TwoTeamRun : public ::testing::Test {
@@ -270,8 +272,7 @@ TEST_F(TwoTeamRun, AManualGamePlayedAgainChoosesItsStartersAgain) {
   PushKey(KeyDown);
   PushKey(KeyEnter);                    // the home starter: the second listed
   PushText("nn");                       // no designated hitter, no automatic runner
-  PushKey(KeyEsc);
-  PushKey(KeyEsc);                      // both lineups as they are
+  LeaveBothLineups();
   PushText("NY1");
   PushKey(KeyEsc);                      // the visitor is the person's, delay 1
   PushText("z");                        // the start window
@@ -291,6 +292,25 @@ TEST_F(TwoTeamRun, AManualGamePlayedAgainChoosesItsStartersAgain) {
     EXPECT_EQ(jump.next, ShellStep::TeamPicker);
   }
   InstallShellHost(nullptr);
+}
+
+TEST_F(TwoTeamRun, ATeamFileIsViewedFromTheList) {
+  // "V" shows the highlighted team file in the file viewer (the script ends while it is open).
+  PushText("V");
+  try {
+    PickTeams();
+  } catch (const plat::EndOfInput&) {
+  }
+  EXPECT_TRUE(ScreenHas("Haddix, Ralph"));
+  // ESC leaves the viewer and the list goes on where it was.
+  PushText("V");
+  PushKey(KeyEsc);
+  PushKey(KeyEnter);
+  PushKey(KeyDown);
+  PushKey(KeyEnter);
+  ASSERT_EQ(PickTeams(), ShellStep::LoadPickedTeams);
+  EXPECT_EQ(Teams.TeamFileName[1], "DHTEAM.DAT");
+  EXPECT_EQ(Teams.TeamFileName[2], "PITBAT.DAT");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "common/truth.h"
 #include "model/ratings.h"
 #include "model/tallies.h"
+#include "game/field_diagram.h"
 #include "game/team_file.h"
 #include "managers/lineups.h"
 #include "managers/pitcher_picker.h"
@@ -225,7 +226,13 @@ ShellStep PickedPreGame() {
     int32_t count = 0;
     FormField& f = Form;
     HandlePrefs(count, f.FldLen, f.FldRow, f.FldCol, f.FldType, f.FldLabel, f.FldLblRow, f.FldLblCol, f.FldValue);
+    // The park photograph chosen on the form, except on the classic 80 x 25 console.
     Geo.GfxOn = false;
+    if (Geo.ConsoleRows != 25 && Geo.ConsoleCols != 80 && IsSetText(Cfg.ParkPhoto) && Cfg.ParkPhoto != "--NONE--") {
+      if (Sit.AutoManager[1] == FalseVal || Sit.AutoManager[2] == FalseVal)
+        QPrint(Geo.OriginRow + 17, Geo.OriginCol + 20, " One moment please, stretching photograph... ", Colors.AttrWindow);
+      FindParkPhoto();
+    }
   }
   SetNormLeague();
   Sit.FreshScreen = TrueVal;

@@ -223,21 +223,21 @@ TEST_P(RealTerminal, ManualGameFromTheMainMenu) {
   ASSERT_TRUE(expect("Select Starting Pitcher for '87 Herons"));
   keys("Enter");
   ASSERT_TRUE(expect("Select Starting Pitcher for '87 Loggers"));
-  EXPECT_TRUE(expect("Bacon, Roy"));
+  EXPECT_TRUE(expect("Eastworth, Roy"));
   keys("Down Enter");
   ASSERT_TRUE(expect("Use Designated Hitter?"));
   keys("n");
   ASSERT_TRUE(expect("Use Automatic Runner?"));
   keys("n");
   ASSERT_TRUE(expect("Lineup for '87 Herons"));
-  EXPECT_TRUE(expect(" 3  Goss, Stan"));
+  EXPECT_TRUE(expect(" 3  Dunby, Stan"));
   EXPECT_TRUE(expect("Opposing Pitcher"));
-  EXPECT_TRUE(expect("Roy Bacon"));
+  EXPECT_TRUE(expect("Roy Eastworth"));
   keys("S");
   ASSERT_TRUE(expect("Player Numbers to Swap"));
   keys("3 Tab 4 Escape");
-  ASSERT_TRUE(expect(" 3  Nash, Ron"));
-  EXPECT_TRUE(expect(" 4  Goss, Stan"));
+  ASSERT_TRUE(expect(" 3  Dunford, Ron"));
+  EXPECT_TRUE(expect(" 4  Dunby, Stan"));
   keys("S");
   ASSERT_TRUE(expect("Player Numbers to Swap"));
   keys("9 Tab 20 Escape");
@@ -257,13 +257,13 @@ TEST_P(RealTerminal, ManualGameFromTheMainMenu) {
   keys("Enter");
   // The game screen with the visitor's order as the person left it, then a few batters.
   ASSERT_TRUE(expect("87 Loggers"));
-  EXPECT_TRUE(expect("1B Nash"));
+  EXPECT_TRUE(expect("1B Dunford"));
   for (int i = 0; i < 6; ++i) {
     keys("Enter");
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   }
   const std::string screen = Capture(tmux.name);
-  EXPECT_NE(screen.find("Bacon"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Eastworth"), std::string::npos) << screen;
 }
 
 // The same game named on the command line: the person's starter and lineup, then straight to
@@ -284,16 +284,16 @@ TEST_P(RealTerminal, ManualGameFromTheCommandLine) {
   screen = WaitFor(tmux.name, "Lineup for '87 Herons", 20);
   ASSERT_NE(screen.find("Lineup for '87 Herons"), std::string::npos) << screen;
   // The home starter named by the command line is the opposing pitcher.
-  EXPECT_NE(screen.find("Mack Hensley"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Mack Eastridge"), std::string::npos) << screen;
   for (const char* k : {"S", "3", "Tab", "4", "Escape"}) key(k);
-  screen = WaitFor(tmux.name, " 3  Nash, Ron", 10);
-  EXPECT_NE(screen.find(" 3  Nash, Ron"), std::string::npos) << screen;
+  screen = WaitFor(tmux.name, " 3  Dunford, Ron", 10);
+  EXPECT_NE(screen.find(" 3  Dunford, Ron"), std::string::npos) << screen;
   key("Escape");
   screen = WaitFor(tmux.name, "Want to change defensive positioning? [y/N]", 10);
   EXPECT_NE(screen.find("Want to change defensive positioning? [y/N]"), std::string::npos) << screen;
   key("Escape");
-  screen = WaitFor(tmux.name, "1B Nash", 20);
-  EXPECT_NE(screen.find("1B Nash"), std::string::npos) << screen;
+  screen = WaitFor(tmux.name, "1B Dunford", 20);
+  EXPECT_NE(screen.find("1B Dunford"), std::string::npos) << screen;
   EXPECT_NE(screen.find("87 Loggers"), std::string::npos) << screen;
   EXPECT_EQ(screen.find("Use Designated Hitter?"), std::string::npos) << screen;
 }

@@ -41,7 +41,7 @@ std::vector<std::string> Lines(const std::string& text) {
 // first pitcher.
 struct Box {
   std::vector<std::string> visitorOrder;
-  std::string homeStarter;
+  std::string visitorStarter, homeStarter;
 };
 Box ReadBox(const fs::path& file) {
   Box box;
@@ -51,7 +51,7 @@ Box ReadBox(const fs::path& file) {
       for (size_t k = i + 1; k < lines.size() && k <= i + 9; ++k) box.visitorOrder.push_back(lines[k].substr(2, 10));
     if (lines[i].rfind("Pitcher", 0) == 0 && box.homeStarter.empty() && i + 1 < lines.size() &&
         lines[i + 1].size() > 45)
-      box.homeStarter = lines[i + 1].substr(45, 10);
+      box.visitorStarter = lines[i + 1].substr(0, 10), box.homeStarter = lines[i + 1].substr(45, 10);
   }
   return box;
 }
@@ -83,10 +83,11 @@ TEST(ManualGame, FromTheMainMenuThroughEveryScreenBeforeTheGame) {
   EXPECT_NE(run.screen.find("That's the ballgame!"), std::string::npos) << run.screen;
   const Box box = ReadBox(home.dir / "BOX.TXT");
   ASSERT_EQ(box.visitorOrder.size(), 9u) << testsupport::ReadWholeFile(home.dir / "BOX.TXT");
-  EXPECT_EQ(Trim(box.visitorOrder[2]), "Nash");
-  EXPECT_EQ(Trim(box.visitorOrder[3]), "Goss");
-  EXPECT_EQ(Trim(box.visitorOrder[8]), "Tatum");  // the refused swap left the pitcher batting ninth
-  EXPECT_EQ(box.homeStarter.substr(0, 5), "Bacon");
+  EXPECT_EQ(Trim(box.visitorOrder[2]), "Dunford");
+  EXPECT_EQ(Trim(box.visitorOrder[3]), "Dunby");
+  // The refused swap left the starter batting ninth.
+  EXPECT_EQ(box.visitorStarter.rfind(Trim(box.visitorOrder[8]), 0), 0u) << box.visitorStarter;
+  EXPECT_EQ(box.homeStarter.rfind("Eastworth", 0), 0u) << box.homeStarter;
 }
 
 TEST(ManualGame, NamedOnTheCommandLine) {
@@ -100,7 +101,7 @@ TEST(ManualGame, NamedOnTheCommandLine) {
       home.dir, {"/V:BAYSIDE", "/H:CEDAR", "/VAM:N", "/HAM:Y", "/HP:2", "/BX:BOX.TXT"}, keys + PlayOn(), 240);
   const Box box = ReadBox(home.dir / "BOX.TXT");
   ASSERT_EQ(box.visitorOrder.size(), 9u) << run.screen;
-  EXPECT_EQ(Trim(box.visitorOrder[2]), "Nash");
-  EXPECT_EQ(Trim(box.visitorOrder[3]), "Goss");
-  EXPECT_EQ(box.homeStarter.substr(0, 7), "Hensley");
+  EXPECT_EQ(Trim(box.visitorOrder[2]), "Dunford");
+  EXPECT_EQ(Trim(box.visitorOrder[3]), "Dunby");
+  EXPECT_EQ(box.homeStarter.rfind("Eastridge", 0), 0u) << box.homeStarter;
 }

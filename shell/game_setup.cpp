@@ -7,6 +7,7 @@
 // The teams picked from the menu are set up by the team picker (shell/team_picker.cpp).
 #include "shell/game_setup.h"
 
+#include "common/text.h"
 #include "common/display.h"
 #include "common/game_state.h"
 #include "common/settings.h"
@@ -112,7 +113,7 @@ void ClearScreen() {
 void StarterBlock(int32_t team, int32_t row, bool managed) {
   const int32_t r = Geo.OriginRow, c = Geo.OriginCol;
   const int32_t attr = managed ? Colors.AttrWindow : Colors.AttrDim;
-  const std::string name = shelltext::RTrim(Teams.TeamName[team]);
+  const std::string name = RTrim(Teams.TeamName[team]);
   QPrint(r + row, c + 12, managed ? "Scheduled to start for YOUR " + name + ":" : "Starting for " + name + ":", attr);
   QPrint(r + row + 1, c + 15, "                           W  L   ERA", attr);
   const int32_t p = Tally.CurPitcher[team];

@@ -4,6 +4,7 @@
 // preference forms and the start window) before the game driver takes over.
 #include "shell/team_picker.h"
 
+#include "common/text.h"
 #include "common/display.h"
 #include "common/game_state.h"
 #include "common/scoped_value.h"
@@ -69,7 +70,7 @@ void TwoTeamOptions() {
 // The starter a manual game's options name ("/VP:", "/HP:"): the n-th pitcher of the staff. A
 // value that names nobody of the staff gives 0, and the person picks the starter instead.
 int32_t GivenStarter(const std::string& value, int32_t team) {
-  const std::string n = shelltext::RTrim(value);
+  const std::string n = RTrim(value);
   if (n.empty() || n.size() > 2 || n.find_first_not_of("0123456789") != std::string::npos) return 0;
   const int32_t place = std::stoi(n);
   if (place < 1 || place > Teams.StaffEnd[team] - 9) return 0;
@@ -373,7 +374,7 @@ ShellStep PickTeams() {
                  Colors.AttrDim, Colors.AttrInput, index, key, "", mouse, keyText);
       const int32_t ended = key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
       if (ended == 'V' || ended == 'E' || ended == 'A') {
-        if (index > 0) TeamFileKey(ended, shelltext::RTrim(teams[static_cast<size_t>(index)]));
+        if (index > 0) TeamFileKey(ended, RTrim(teams[static_cast<size_t>(index)]));
         // The list goes on where it was.
         key = PickResume;
         continue;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/text.h"
 #include "common/display.h"
 #include "common/game_state.h"
 #include "common/settings.h"
@@ -124,7 +125,7 @@ TEST_F(KnownTeams, ManualManageOptionsOfTheUsersTeam) {
   EXPECT_EQ(Tally.iyp[1][2], chosen);
   EXPECT_EQ(Tally.np[2], 1);
   // The last screen was the visitor's lineup, opened from the opponent question.
-  EXPECT_TRUE(ScreenHas("Lineup for '" + shelltext::RTrim(Teams.TeamName[1])));
+  EXPECT_TRUE(ScreenHas("Lineup for '" + RTrim(Teams.TeamName[1])));
 }
 
 TEST_F(KnownTeams, TheManageWindowShowsBothStarters) {
@@ -141,8 +142,8 @@ TEST_F(KnownTeams, TheManageWindowShowsBothStarters) {
   }
   EXPECT_TRUE(ScreenHas("Manual Manage Options"));
   EXPECT_TRUE(ScreenHas("04/12/87         This is game  3 of 162"));
-  EXPECT_TRUE(ScreenHas("Scheduled to start for YOUR " + shelltext::RTrim(Teams.TeamName[2]) + ":"));
-  EXPECT_TRUE(ScreenHas("Starting for " + shelltext::RTrim(Teams.TeamName[1]) + ":"));
+  EXPECT_TRUE(ScreenHas("Scheduled to start for YOUR " + RTrim(Teams.TeamName[2]) + ":"));
+  EXPECT_TRUE(ScreenHas("Starting for " + RTrim(Teams.TeamName[1]) + ":"));
   EXPECT_TRUE(ScreenHas(FullName(Teams.PlayerName[Tally.CurPitcher[2]][2])));
   EXPECT_TRUE(ScreenHas(" [SIM]"));
   EXPECT_TRUE(ScreenHas("Want to change your starting pitcher? [y/N]"));

@@ -188,6 +188,8 @@ TEST_P(RealTerminal, StatisticsReportFromTheMainMenu) {
   screen = WaitFor(tmux.name, "Corvantis Statistics", 15);
   EXPECT_NE(screen.find("Corvantis Statistics"), std::string::npos) << screen;
   EXPECT_TRUE(fs::exists(home.dir / "PAIR.PRN"));
+}
+
 // A manual single game from the main menu: the teams, both starters, the rules, a lineup with
 // a swap and a refused swap, the positioning question, the preferences, the start window and the first batters, with the
 // visitor managed by the person (Enter plays on) and the home team by the computer.

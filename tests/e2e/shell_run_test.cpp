@@ -88,10 +88,11 @@ TEST_F(ShellRun, TitleScreenThenMainMenuThenQuit) {
   EXPECT_EQ(quick.screen.find("ZOV Main Menu"), std::string::npos);
 }
 
-TEST_F(ShellRun, ModesNotBuiltSaySoAndReturnToTheMenu) {
+TEST_F(ShellRun, ManualModeLeftAtTheTeamPickerReturnsToTheMenu) {
   BundledHome();
-  // Title, then the Manual [Single Game] Mode (first entry) and back to the menu, then quit.
-  RunResult run = RunProgram(home_, {}, "x\rq");
+  // Title, the Manual [Single Game] Mode (first entry), its statistics form as it stands, ESC
+  // at the team picker, then quit from the menu.
+  RunResult run = RunProgram(home_, {}, "x\r\x1b\x1bq");
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.screen.find("ZOV Main Menu"), std::string::npos);
 }

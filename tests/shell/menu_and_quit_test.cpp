@@ -81,7 +81,7 @@ TEST(MainMenu, ChoicesByKeyAndMouse) {
   EXPECT_EQ(con::RowBytes(3).substr(12, 27), "\xb3 Manual [Single Game] Mode");
 }
 
-TEST(MainMenu, LoopQuitsAndUnbuiltModesSaySo) {
+TEST(MainMenu, LoopEmptiesTheLastRunAndQuits) {
   Colours();
   PreparePage2();
   Flow.StartDataPath = "TEAMS\\";
@@ -91,7 +91,7 @@ TEST(MainMenu, LoopQuitsAndUnbuiltModesSaySo) {
   StatSet.BatStats.resize(40);
   StatCount(StatSet.BatStats) = 39;
   PushKey(KeyEnter);  // Manual [Single Game] Mode
-  EXPECT_EQ(MenuLoop(), ShellStep::MenuLoop);
+  EXPECT_EQ(MenuLoop(), ShellStep::TeamPicker);
   EXPECT_EQ(Cfg.ModeLetter, "M");
   EXPECT_EQ(Cfg.DataPath, "TEAMS\\");
   EXPECT_EQ(Sit.AutoManager[1], FalseVal);

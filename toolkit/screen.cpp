@@ -72,9 +72,15 @@ void QPrint(int32_t row, int32_t col, const std::string& text, int32_t attr) {
   }
 }
 
-void FastPrint(int32_t row, int32_t col, std::string text, int32_t attr) {
+void FastPrint(int32_t row, int32_t col, const std::string& text, int32_t attr) {
   if (text.empty()) return;
   bool held = HeldCopyUsable();
+  // Straight onto the page when the text starts on it: the same cells, without copying the
+  // whole page out and back for one text.
+  if (!held && row >= 1 && row <= con::Rows() && col >= 1 && col <= con::Cols()) {
+    con::WriteAt(row, col, text, AttrByte(attr));
+    return;
+  }
   std::vector<con::Cell> fresh;
   if (!held) fresh = ReadScreenBuffer();
   std::vector<con::Cell>& cells = held ? Screens.HeldScreen : fresh;

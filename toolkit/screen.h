@@ -20,7 +20,7 @@ void SetAttrs(int32_t scheme);
 // The system's one general way to write text at (row, col) in attr.
 void QPrint(int32_t row, int32_t col, const std::string& text, int32_t attr);
 // Writes text straight into the screen buffer (or the held batch copy); called by QPrint only.
-void FastPrint(int32_t row, int32_t col, std::string text, int32_t attr);
+void FastPrint(int32_t row, int32_t col, const std::string& text, int32_t attr);
 // Gives count cells from (row, col) the attribute, characters unchanged, on the console itself.
 void ChangeColor(int32_t row, int32_t col, int32_t count, int32_t attr);
 // Blinks count cells; attr 0 means the attribute now at (row, col); delay in milliseconds.

@@ -25,6 +25,7 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "shell/dh_rules.h"
+#include "shell/file_manager.h"
 #include "shell/more_options_form.h"
 #include "shell/option_strings.h"
 #include "shell/quit.h"
@@ -37,6 +38,7 @@
 #include "stats/standings.h"
 #include "toolkit/pickers.h"
 #include "toolkit/screen.h"
+#include "toolkit/viewer.h"
 #include "toolkit/windows.h"
 
 ScheduleFileState ScheduleFile;
@@ -568,13 +570,23 @@ void AbandonRun() {
 
 }  // namespace
 
+namespace {
+
+constexpr int32_t MaxScheduleFiles = 150;  // entries of the schedule list
+
+}  // namespace
+
 ShellStep ScheduleChoice() {
   CloseScheduleFile();
   for (;;) {
     ClearVisibleScreen();
-    const std::string chosen = PickRunFile("*.SCH", "Schedule Files", "[E]dit [N]ew  ESC:Menu", "EN");
-    if (chosen.empty()) return ShellStep::MenuLoop;
-    Sched.SchName = chosen;
+    SetBrowseFolder();
+    const RunFileChoice choice = RunFileLists("*.SCH", MaxScheduleFiles, "Schedule Files", "[E]dit [N]ew  ESC:Menu");
+    // A new schedule was made: the folder is listed again with it.
+    if (choice.key == 'N' || choice.key == 'n') continue;
+    if (choice.chosen.empty()) return ShellStep::MenuLoop;
+    Sched.SchName = choice.chosen;
+    Cfg.DataPath = Browse.BrowseDir;
     int32_t count = 0, exitKey = 0;
     FormField f;
     SchFilter(exitKey, count, f.FldLen, f.FldRow, f.FldCol, f.FldType, f.FldLabel, f.FldLblRow, f.FldLblCol,

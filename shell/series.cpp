@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "game/team_file.h"
 #include "shell/dh_rules.h"
+#include "shell/file_manager.h"
 #include "shell/more_options_form.h"
 #include "shell/option_strings.h"
 #include "shell/quit.h"
@@ -26,6 +27,7 @@
 #include "stats/stat_set.h"
 #include "toolkit/pickers.h"
 #include "toolkit/screen.h"
+#include "toolkit/viewer.h"
 #include "toolkit/windows.h"
 
 SeriesFileState SeriesFile;
@@ -116,37 +118,16 @@ constexpr int32_t MaxRunFiles = 150;  // entries of a run's file list
 
 }  // namespace
 
-std::string PickRunFile(const std::string& mask, const std::string& title, const std::string& footer,
-                        const std::string& managerKeys) {
-  const int32_t r = Geo.OriginRow, c = Geo.OriginCol;
-  std::vector<std::string> files(1);
-  for (const std::string& name : plat::ListFiles(Cfg.DataPath, mask)) {
-    if (static_cast<int32_t>(files.size()) > MaxRunFiles) break;
-    files.push_back(Upper(name));
-  }
-  DispWindow(r + 2, c + 2, r + 10, c + 46, Colors.AttrWindow, title, footer, 0, 1, 0);
-  int32_t key = 0;
-  for (;;) {
-    int32_t index = 0, mouse = FalseVal;
-    std::string keyText;
-    PickFrList(files, static_cast<int32_t>(files.size()) - 1, 7, 3, 12, r + 2, c + 2, r + 10, c + 46, Colors.AttrDim,
-               Colors.AttrInput, index, key, "", mouse, keyText);
-    const int32_t ended = key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
-    // Viewing, editing and making files belong to the file manager; the list goes on.
-    if (ended > 0 && ended < 128 && managerKeys.find(static_cast<char>(ended)) != std::string::npos) {
-      key = PickResume;
-      continue;
-    }
-    if (index == 0) return {};
-    return RTrim(files[static_cast<size_t>(index)]);
-  }
-}
-
 ShellStep SeriesChoice() {
   CloseSeriesFile();
   for (;;) {
-    const std::string chosen = PickRunFile("*.SER", "Series Files", "[V]iew [E]dit [N]ew  ESC:Menu", "VEN");
+    ClearVisibleScreen();
+    SetBrowseFolder();
+    const std::string chosen =
+        RunFileLists("*.SER", MaxRunFiles, "Series Files", "[V]iew [E]dit [N]ew  ESC:Menu").chosen;
     if (chosen.empty()) return ShellStep::MenuLoop;
+    // The series is read from the folder it was chosen in.
+    const std::string folder = Browse.BrowseDir;
     int32_t count = 0;
     FormField f;
     RotationMethod(count, f.FldLen, f.FldRow, f.FldCol, f.FldType, f.FldLabel, f.FldLblRow, f.FldLblCol, f.FldValue);
@@ -161,6 +142,7 @@ ShellStep SeriesChoice() {
     StatRecForm(count, f.FldLen, f.FldRow, f.FldCol, f.FldType, f.FldLabel, f.FldLblRow, f.FldLblCol, f.FldValue);
     StatSetup(exitKey, count, start, f.FldLen, f.FldRow, f.FldCol, f.FldType, f.FldLabel, f.FldLblRow,
               f.FldLblCol, f.FldValue);
+    Cfg.DataPath = folder;
     if (!StartSeriesRun()) {
       ErrorBox("The series file " + Cfg.DataPath + Sched.SerName + " could not be read.");
       Sched.SeriesMode = FalseVal;

@@ -30,12 +30,6 @@ bool NextSeriesEntry();
 // Releases the series file.
 void CloseSeriesFile();
 
-// The files of the data folder matching the mask in the list window with its title and footer;
-// the chosen name, or empty when the list was left without a choice. The letters of
-// managerKeys (the file manager's keys) keep the list going.
-std::string PickRunFile(const std::string& mask, const std::string& title, const std::string& footer,
-                        const std::string& managerKeys);
-
 // The "E" choice of the main menu: a series file picked, the rotation method, the two rule
 // questions and the run started. Returns GameSetupKnown when the run starts with a line that
 // names both teams, MenuLoop when cancelled (or the first entry names no game).

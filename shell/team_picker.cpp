@@ -23,6 +23,7 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "shell/dh_rules.h"
+#include "shell/file_manager.h"
 #include "shell/game_setup.h"
 #include "shell/more_options_form.h"
 #include "shell/outside_programs.h"
@@ -299,30 +300,6 @@ std::vector<std::string> TeamFiles() {
   return list;
 }
 
-// The folder above a browse folder ("A\B\" gives "A\"); the home folder above a relative one.
-std::string ParentFolder(std::string folder) {
-  while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
-  const size_t cut = folder.find_last_of("\\/");
-  if (cut == std::string::npos) return Upper(Flow.HomeDir) + "\\";
-  return folder.substr(0, cut) + "\\";
-}
-
-// The file keys of the team list: [V]iew the team file in the file viewer, or open it in the
-// text editor ([E]dit) or the auxiliary program ([A]ux). The editor needs the terminal, so it
-// runs in the foreground and the picker's screen comes back after it.
-void TeamFileKey(int32_t letter, const std::string& name) {
-  const std::string file = Browse.BrowseDir + name;
-  PushScreen();
-  if (letter == 'V') {
-    ListFile(file);
-  } else {
-    const std::vector<std::string> argv = CommandArgv(letter == 'E' ? Cfg.EditorPath : Cfg.AuxProgram,
-                                                      plat::ResolvePath(file));
-    if (!argv.empty()) plat::RunForeground(argv);
-  }
-  PopScreen();
-}
-
 }  // namespace
 
 ShellStep PickTeams() {
@@ -353,13 +330,8 @@ ShellStep PickTeams() {
       if (folderActive) {
         folderActive = false;
         if (index > 0) {
-          std::string chosen = RTrim(Browse.PickList[static_cast<size_t>(index)]);
-          if (chosen.empty()) continue;
-          // A sub-folder (behind its tree branch) lies inside the browse folder.
-          if (chosen.size() >= 3 && chosen.compare(0, 3, "\xc0\xc4 ") == 0) chosen = Browse.BrowseDir + chosen.substr(3);
-          if (chosen == "..") chosen = ParentFolder(Browse.BrowseDir);
-          Browse.BrowseDir = Upper(chosen);
-          if (Browse.BrowseDir.back() != '\\') Browse.BrowseDir += '\\';
+          // An empty entry shows the pane again.
+          ChangeBrowseFolder(Browse.PickList[static_cast<size_t>(index)]);
           continue;
         }
       }
@@ -372,13 +344,10 @@ ShellStep PickTeams() {
       std::string keyText;
       PickFrList(teams, static_cast<int32_t>(teams.size()) - 1, rows, 4, 12, f.top, f.left, f.bottom, f.right - 21,
                  Colors.AttrDim, Colors.AttrInput, index, key, "", mouse, keyText);
+      // The file keys of the title ([V]iew, [E]dit, [A]ux, and [N]ew): the list goes on where it was.
+      FileOps(teams, index, key);
+      if (key == PickResume) continue;
       const int32_t ended = key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
-      if (ended == 'V' || ended == 'E' || ended == 'A') {
-        if (index > 0) TeamFileKey(ended, RTrim(teams[static_cast<size_t>(index)]));
-        // The list goes on where it was.
-        key = PickResume;
-        continue;
-      }
       const bool closeGlyph = mouse != FalseVal && keyText == std::string(1, static_cast<char>(CloseGlyph));
       if (ended == KeyF4 || (ended == KeyEsc && mouse != FalseVal && !closeGlyph)) {
         folderActive = true;

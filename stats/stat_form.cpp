@@ -19,6 +19,7 @@
 #include "stats/stat_commit.h"
 #include "toolkit/pickers.h"
 #include "toolkit/screen.h"
+#include "toolkit/viewer.h"
 #include "toolkit/windows.h"
 
 namespace {
@@ -135,16 +136,8 @@ bool UseSetOfAScheduleAnyway() {
 std::string PickStatSet() {
   const int32_t r = Geo.OriginRow, c = Geo.OriginCol;
   const int32_t top = r + 3, left = c + 57, bottom = r + 21, right = c + 79;
-  std::vector<std::string> list(1);
-  for (const std::string& name : plat::ListFiles(Cfg.WritePath, "*.STS")) list.push_back(Upper(name));
-  int32_t count = static_cast<int32_t>(list.size()) - 1;
-  if (count > StatSetListLimit) {
-    MyBeep();
-    ErrorBox("Error: Too Many Files. Limit is " + Signed(StatSetListLimit));
-    count = StatSetListLimit;
-    list.resize(static_cast<size_t>(count) + 1);
-  }
-  std::sort(list.begin() + 1, list.end(), std::greater<>());
+  std::vector<std::string> list;
+  const int32_t count = LoadPickFiles(Cfg.WritePath + "*.STS", StatSetListLimit, list);
   DispWindow(top, left, bottom, right, Colors.AttrWindow, "", "", 0, 0, 2);
   // The scroll mark on the right frame line.
   const std::array<std::string, 4> mark = {"\xc1", Glyph.PtrUp, Glyph.PtrDown, "\xc2"};

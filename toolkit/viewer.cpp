@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 #include "common/display.h"
@@ -382,6 +383,25 @@ void LoadFileNames(const std::string& mask, std::vector<std::string>& list, int3
     if (list.size() <= static_cast<size_t>(count)) list.resize(static_cast<size_t>(count) + 1);
     list[static_cast<size_t>(count)] = name;
   }
+}
+
+int32_t LoadPickFiles(const std::string& masks, int32_t limit, std::vector<std::string>& list) {
+  const size_t bar = masks.find('|');
+  std::vector<std::string> parts = {masks.substr(0, bar)};
+  if (bar != std::string::npos) parts.push_back(masks.substr(bar + 1));
+  list.assign(1, std::string());
+  int32_t count = 0;
+  // One name more than the limit is taken, so that a folder with too many files is told so.
+  for (const std::string& mask : parts) LoadFileNames(mask, list, limit + 1, count);
+  if (count == 1 && (RTrim(list[1]) == ".." || RTrim(list[1]) == "C:\\")) count = 0;
+  if (count > limit) {
+    MyBeep();
+    ErrorBox("Error: Too Many Files. Limit is " + std::string(limit < 0 ? "" : " ") + std::to_string(limit));
+    count = limit;
+  }
+  list.resize(static_cast<size_t>(std::max(count, 0)) + 1);
+  std::sort(list.begin() + 1, list.end(), std::greater<>());
+  return count;
 }
 
 void SetBrowseFolder() {

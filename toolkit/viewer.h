@@ -33,6 +33,11 @@ void ListFile(const std::string& fileName);
 bool DumpList(const std::vector<std::string>& lines, int32_t count, const std::string& destination,
               int32_t append);
 void LoadFileNames(const std::string& mask, std::vector<std::string>& list, int32_t limit, int32_t& count);
+// The names of the files of one mask, or of two joined by "|", into list entries 1..count (the
+// return value), the latest name on top. A folder with more than limit files gets the error beep
+// and "Error: Too Many Files. Limit is n", and the list is cut to limit; a list holding only
+// ".." or "C:\" counts as empty.
+int32_t LoadPickFiles(const std::string& masks, int32_t limit, std::vector<std::string>& list);
 void SetBrowseFolder();
 void ListFolders();
 void KillFile(const std::string& name);

@@ -112,8 +112,7 @@ TEST(SeriesFromTheMenu, PickedFileIsPlayedToItsEnd) {
   using plat::headless::PushKey;
   for (int k = 0; k < 3; ++k) PushKey(KeyDown);
   PushKey(KeyEnter);  // "E"
-  for (int k = 0; k < 3; ++k) PushKey(KeyDown);
-  PushKey(KeyEnter);  // BLANKTOP, COUNTS, EMPTY, then PLAY.SER
+  PushKey(KeyEnter);  // PLAY.SER, the latest name, stands on top
   PushKey(KeyEsc);    // the rotation method as offered
   PushKey(KeyEnter);  // the designated hitter by home team rules
   PushKey(KeyEnter);  // the automatic runner likewise

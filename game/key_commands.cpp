@@ -18,6 +18,7 @@
 #include "game/shell_host.h"
 #include "game/field_diagram.h"
 #include "game/lineup_panels.h"
+#include "managers/strategy_menus.h"
 #include "common/team_tables.h"
 #include "platform/console.h"
 #include "platform/input.h"
@@ -104,7 +105,8 @@ void StandingsMode() {
   if (Disp.DisplayOn && PauseSettingOn()) {
     // A run that pauses after games or dates needs its game screen to stop on.
     int32_t key = 0;
-    PopMsg(18, 12, "Can't switch to Standings Mode if either 'PauseAfter' = Y", Colors.AttrPopup, 0, key);
+    PopMsg(Geo.OriginRow + 18, Geo.OriginCol + 12, "Can't switch to Standings Mode if either 'PauseAfter' = Y",
+           Colors.AttrPopup, 0, key);
     return;
   }
   Disp.DisplayOn = !Disp.DisplayOn;
@@ -271,10 +273,10 @@ std::string SeasonRatesLine(const BatStatRec& s) {
 }
 
 void OpenPlayerCard(PlayerCard& card, int32_t slot, int32_t team) {
-  card.top = 8;
-  card.left = 9;
-  card.right = 72;
-  card.bottom = IsSetText(Cfg.StatSetName) ? 21 : 14;
+  card.top = Geo.OriginRow + 8;
+  card.left = Geo.OriginCol + 9;
+  card.right = Geo.OriginCol + 72;
+  card.bottom = Geo.OriginRow + (IsSetText(Cfg.StatSetName) ? 21 : 14);
   // One row and two columns more for the shadow.
   GetScreen(card.saved, card.top, card.left, card.bottom + 1, card.right + 2);
   if (Geo.GfxOn) WinHole(CardHole, card.top, card.left, card.bottom + 1, card.right + 2);
@@ -333,20 +335,160 @@ bool BattingOrderClick(const plat::KeyEvent& ev, PlayerCard& card) {
 // The Enter glyph of the menu bar is drawn with these characters; a click on any of them is Enter.
 bool IsEnterKey(int32_t key) { return key == KeyEnter || key == ' ' || key == 17 || key == 196 || key == 217; }
 
+constexpr int32_t VisitorHole = 17, HomeHole = 18;
+
+// A rectangle of the game screen kept while a side's menu or panel covers it, with the
+// picture-window hole under it.
+struct Covered {
+  bool open = false;
+  int32_t hole = 0;
+  int32_t top = 0, left = 0, bottom = 0, right = 0;
+  std::string saved;
+};
+
+void Cover(Covered& c, int32_t hole, int32_t top, int32_t left, int32_t bottom, int32_t right) {
+  c.hole = hole;
+  c.top = Geo.OriginRow + top;
+  c.left = Geo.OriginCol + left;
+  c.bottom = Geo.OriginRow + bottom;
+  c.right = Geo.OriginCol + right;
+  GetScreen(c.saved, c.top, c.left, c.bottom, c.right);
+  if (Geo.GfxOn) WinHole(hole, c.top, c.left, c.bottom, c.right);
+  c.open = true;
+}
+
+void Uncover(Covered& c) {
+  if (!c.open) return;
+  PutScreen(c.saved, c.top, c.left, c.bottom, c.right);
+  if (Geo.GfxOn) {
+    WinHoleFill(c.hole);
+    WinGfxRefresh();
+  }
+  c.open = false;
+}
+
+bool Human(int32_t team) { return Sit.AutoManager[team] == FalseVal; }
+
+// A computer-managed side has finished before the person's side starts choosing.
+void StartExits() {
+  const bool visitorComputer = !Human(1), homeComputer = !Human(2);
+  Menus.VMenuExit = visitorComputer && !homeComputer ? TrueVal : FalseVal;
+  Menus.HMenuExit = homeComputer && !visitorComputer ? TrueVal : FalseVal;
+}
+
+// A side's pop-up menu over its part of the field. With the other side computer-managed any
+// use of the menu finishes the input step; an action (entries 1 to 5) is carried out at once;
+// a play (7 and above) leaves the other person free to choose too.
+void SidePopup(int32_t side) {
+  Covered c;
+  if (side == 1) Cover(c, VisitorHole, 10, 8, Sit.it == 1 ? 22 : 23, 40);
+  else Cover(c, HomeHole, 10, 42, Sit.it == 1 ? 22 : 21, 74);
+  int32_t choice = 0;
+  if (side == 1) VManagerMenu(choice);
+  else HManagerMenu(choice);
+  Uncover(c);
+  if (!Human(3 - side)) (side == 1 ? Menus.VMenuExit : Menus.HMenuExit) = TrueVal;
+  if (choice >= 1 && choice < MenuSeparator) Menus.VMenuExit = Menus.HMenuExit = TrueVal;
+}
+
+// A side's panel of concealed choices: the visitor's on the left, the home side's on the right.
+void OpenPanel(Covered& c, int32_t side) {
+  const bool batting = Sit.it == side;
+  const int32_t r = Geo.OriginRow, k = Geo.OriginCol;
+  if (side == 1) {
+    Cover(c, VisitorHole, 10, 13, batting ? 23 : 24, 36);
+    DispWindow(c.top, c.left, c.bottom, c.right, Colors.AttrWindow, batting ? "Offense" : "Defense", "  W\\X   A-D ",
+               0, 0, 0);
+    PrintMenu(c.top, c.left, c.bottom, c.right, batting ? 1 : 2);
+    MovePointer1("", r + 11, k + 14);
+  } else {
+    Cover(c, HomeHole, 10, 44, batting ? 23 : 24, 67);
+    DispWindow(c.top, c.left, c.bottom, c.right, Colors.AttrWindow, batting ? "Offense" : "Defense", "  8|2   4-6 ",
+               0, 0, 1);
+    PrintMenu(c.top, c.left, c.bottom, c.right, 3 - Sit.it);
+    MovePointer2("", r + 11, k + 45);
+  }
+}
+
+enum class LoopKey { Stay, Leave, Restart };
+
+// One key of the strategy-menu loop, tested in the loop's order; a key may act in more than one
+// row. A side panel is closed again when its side finishes.
+LoopKey StrategyKey(int32_t key, Covered& vPanel, Covered& hPanel) {
+  const bool show = Flow.ShowStrategy != FalseVal;
+  const int32_t r = Geo.OriginRow, k = Geo.OriginCol;
+  if (key == 'B') {
+    Sit.ViewBoxScore = TrueVal;
+    return LoopKey::Leave;
+  }
+  if (key == 'D' && !vPanel.open) {
+    Sit.ViewDoc = TrueVal;
+    return LoopKey::Leave;
+  }
+  if (key == 'C') {
+    Sit.ViewScoreCard = TrueVal;
+    return LoopKey::Leave;
+  }
+  if (key == 'Q' && Cfg.NoOptions != "Y") {
+    Uncover(vPanel);
+    Uncover(hPanel);
+    Shell().QuitGame();
+    // The user did not carry the quit through: the pass starts again.
+    return LoopKey::Restart;
+  }
+  const bool panelOpen = vPanel.open || hPanel.open;
+  if (IsEnterKey(key) && !panelOpen) return LoopKey::Leave;
+  if (key == 'O' && Cfg.NoOptions != "Y" && !panelOpen) {
+    const int32_t schemeInUse = Cfg.ColorScheme;
+    RunOptionsForm("ESC to Exit", Geo.GfxOn);
+    PutMenuBar(0);
+    // A new colour scheme is taken into use also when the computer now has both sides, so
+    // that the choice is not lost with the strategy loop.
+    if (Cfg.ColorScheme != schemeInUse) {
+      SetAttrs(Cfg.ColorScheme);
+      if (Disp.DisplayOn) RedrawGame();
+    }
+    if (!Human(1) && !Human(2)) {
+      // The computer has both sides now: the next line-score redraw shows every inning.
+      Sit.LineScoreAll = TrueVal;
+      return LoopKey::Leave;
+    }
+    if (Disp.DisplayOn && Cfg.ChangeBackground == "Y") PickPark();
+    // A side handed to the computer (or taken back) has its strategy turn decided afresh.
+    StartExits();
+    return LoopKey::Stay;
+  }
+
+  const int32_t visitorDone = Menus.VMenuExit, homeDone = Menus.HMenuExit;
+  if (key == 'V' && Human(1) && show) SidePopup(1);
+  if (key == 'S' && Human(1) && !show && !vPanel.open) OpenPanel(vPanel, 1);
+  if ((key == 'W' || key == 'X') && vPanel.open) MovePointer1(key == 'W' ? "U" : "D", r + 11, k + 14);
+  if ((key == 'A' || key == 'D') && vPanel.open) SetStratV(key == 'A' ? "T" : "F", Flow.ShowStrategy);
+  if (key == KeyEsc && vPanel.open && !Human(2)) Menus.VMenuExit = TrueVal;
+  if (Menus.VMenuExit != FalseVal && visitorDone == FalseVal) Uncover(vPanel);
+  Sit.LL = 110;
+  if (key == 'H' && Human(2) && show) SidePopup(2);
+  if (key == '5' && Human(2) && !show && !hPanel.open) OpenPanel(hPanel, 2);
+  if ((key == '8' || key == '2') && hPanel.open) MovePointer2(key == '8' ? "U" : "D", r + 11, k + 45);
+  if ((key == '4' || key == '6') && hPanel.open) SetStratH(key == '4' ? "T" : "F", Flow.ShowStrategy);
+  if (key == KeyEsc && hPanel.open && !Human(1)) Menus.HMenuExit = TrueVal;
+  if (Menus.HMenuExit != FalseVal && homeDone == FalseVal) Uncover(hPanel);
+  return LoopKey::Stay;
+}
+
 // The strategy-menu loop of a pass with at least one human side.
 PassStep StrategyMenus() {
   const int32_t rows = Geo.ConsoleRows;
   ChangeColor(rows, 2, 3, Colors.AttrHot);
   ClrKeys();
-  // A computer-managed side has finished before the loop starts.
-  bool visitorComputer = Sit.AutoManager[1] != FalseVal, homeComputer = Sit.AutoManager[2] != FalseVal;
-  bool visitorDone = visitorComputer && !homeComputer;
-  bool homeDone = homeComputer && !visitorComputer;
+  Menus.VMenuRow = Menus.HMenuRow = 1;
+  StartExits();
   PlayerCard card;
+  Covered vPanel, hPanel;
   PassStep next = PassStep::Managing;
-  while (!(visitorDone && homeDone)) {
+  while (!(Menus.VMenuExit != FalseVal && Menus.HMenuExit != FalseVal)) {
     if (Geo.GfxOn && !card.open) WinGfxRefresh();
-    if (!card.open) {
+    if (!card.open && !vPanel.open && !hPanel.open) {
       plat::SleepMs(40);
       FlashText(rows, 2, 3, 4, 100, 0);
     }
@@ -373,48 +515,13 @@ PassStep StrategyMenus() {
     } else {
       key = ev.Code();
     }
-    if (key == 'B') {
-      Sit.ViewBoxScore = TrueVal;
-      break;
-    }
-    if (key == 'D') {
-      Sit.ViewDoc = TrueVal;
-      break;
-    }
-    if (key == 'C') {
-      Sit.ViewScoreCard = TrueVal;
-      break;
-    }
-    if (key == 'O' && Cfg.NoOptions != "Y") {
-      const int32_t schemeInUse = Cfg.ColorScheme;
-      RunOptionsForm("ESC to Exit", Geo.GfxOn);
-      PutMenuBar(0);
-      // A new colour scheme is taken into use also when the computer now has both sides, so
-      // that the choice is not lost with the strategy loop.
-      if (Cfg.ColorScheme != schemeInUse) {
-        SetAttrs(Cfg.ColorScheme);
-        if (Disp.DisplayOn) RedrawGame();
-      }
-      if (Sit.AutoManager[1] != FalseVal && Sit.AutoManager[2] != FalseVal) {
-        // The computer has both sides now: the next line-score redraw shows every inning.
-        Sit.LineScoreAll = TrueVal;
-        break;
-      }
-      if (Disp.DisplayOn && Cfg.ChangeBackground == "Y") PickPark();
-      // A side handed to the computer (or taken back) has its strategy turn decided afresh.
-      visitorComputer = Sit.AutoManager[1] != FalseVal;
-      homeComputer = Sit.AutoManager[2] != FalseVal;
-      visitorDone = visitorComputer && !homeComputer;
-      homeDone = homeComputer && !visitorComputer;
-      continue;
-    }
-    if (key == 'Q' && Cfg.NoOptions != "Y") {
-      Shell().QuitGame();
-      // The user did not carry the quit through: the pass starts again.
-      next = PassStep::Introduction;
-      break;
-    }
-    if (IsEnterKey(key)) break;
+    const LoopKey result = StrategyKey(key, vPanel, hPanel);
+    if (result == LoopKey::Restart) next = PassStep::Introduction;
+    if (result != LoopKey::Stay) break;
+  }
+  if (Sit.ViewDoc != FalseVal || Sit.ViewScoreCard != FalseVal || Sit.ViewBoxScore != FalseVal) {
+    Uncover(vPanel);
+    Uncover(hPanel);
   }
   ChangeColor(rows, 2, 3, Colors.AttrHot);
   Sit.LL = 120;

@@ -4,9 +4,11 @@
 #include "managers/lineups.h"
 #include "managers/manage.h"
 #include "managers/pinch_hitters.h"
+#include "managers/strategy_menus.h"
 
 void ResetManagersState() {
   PHList = PinchHitCandidates{};
   Snapshot = SlotSnapshot{};
   LastManage = ManageCall{};
+  Menus = StrategyMenuState{};
 }

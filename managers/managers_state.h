@@ -1,5 +1,6 @@
 // The one reset of the managers' own state: the pinch-hitter candidates, the starting-lineup
-// snapshot and what the computer manager's error report shows of its latest call.
+// snapshot, what the computer manager's error report shows of its latest call and the person's
+// strategy panels.
 #pragma once
 
 void ResetManagersState();

@@ -15,6 +15,9 @@
 #include "common/tallies.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
+#include "common/state.h"
+#include "platform/console.h"
+#include "managers/strategy_menus.h"
 #include "stats/box_score.h"
 #include "game/driver_steps.h"
 #include "platform/input.h"
@@ -257,6 +260,16 @@ TEST_F(StrategyLoop, ThePlayersCardShowsHisTeamFileLine) {
   EXPECT_TRUE(ScreenHas(".300  140   500  150"));
 }
 
+TEST_F(StrategyLoop, OnALargerConsoleTheCardStandsOverTheField) {
+  plat::StartHeadless(44, 102);
+  SetGeometry(44, 102);
+  PushClick(Geo.ConsoleRows - 11, 10);
+  EXPECT_THROW(KeyCommands(), plat::EndOfInput);
+  // The field's layout is shifted by the screen origin (10, 11): the card's corner at (18, 20).
+  EXPECT_EQ(con::RowBytes(18)[19], '\xda');
+  EXPECT_NE(con::RowBytes(19).find(".DAT File"), std::string::npos);
+}
+
 TEST_F(StrategyLoop, WithASetTheCardShowsHisSeasonPlusThisGame) {
   const int32_t rows = Geo.ConsoleRows;
   Cfg.StatSetName = "CARD";
@@ -299,6 +312,126 @@ TEST_F(StrategyLoop, ASeasonAverageOfAThousandShowsAsNineNineNine) {
   PushClick(Geo.ConsoleRows - 11, 10);
   EXPECT_THROW(KeyCommands(), plat::EndOfInput);
   EXPECT_TRUE(ScreenHas(".999    1     3    3"));
+}
+
+}  // namespace
+
+namespace {
+
+// Both sides managed by people, the visitor at bat: the pop-up menus, and the side panels used
+// when the two conceal their strategy from each other.
+class TwoPeople : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Cfg.DataPath = std::string(CORVANTIS_SOURCE_DIR) + "/tests/fixtures/teams/";
+    ASSERT_TRUE(GameSetup("FULL", "NOSTEAL"));
+    Disp.DisplayOn = true;
+    Sit.AutoManager[1] = Sit.AutoManager[2] = FalseVal;
+    Sit.it = 1;
+    Sit.id = 2;
+    Sit.ViewBoxScore = Sit.ViewDoc = Sit.ViewScoreCard = FalseVal;
+    Cfg.WarmupRule = FalseVal;
+  }
+  // The requests and reports raised, in a fixed order.
+  static std::string Raised() {
+    const std::pair<const char*, int32_t> all[] = {
+        {"PinchHit", Flags.PinchHit},       {"StealAttempt", Flags.StealAttempt},
+        {"BuntSqueeze", Flags.BuntSqueeze}, {"CallBullpen", Flags.CallBullpen},
+        {"VisitMound", Flags.VisitMound},   {"IntWalk", Flags.IntWalk},
+        {"PitchOut", Flags.PitchOut},       {"ViewBoxScore", Sit.ViewBoxScore},
+        {"ViewDoc", Sit.ViewDoc},
+    };
+    std::string names;
+    for (const auto& [name, value] : all)
+      if (value != FalseVal) names += std::string(names.empty() ? "" : " ") + name;
+    return names;
+  }
+};
+
+TEST_F(TwoPeople, SidePanelKeys) {
+  Flow.ShowStrategy = FalseVal;
+  // The visitor's EXIT is switched on with W (up to EXIT) and A; the home side's with 8 and 4.
+  struct Case {
+    const char* name;
+    int32_t warmup;
+    const char* keys;
+    const char* raised;
+  } cases[] = {
+      {"both finish at once", FalseVal, "SA5" "4", ""},
+      {"the visitor steals (down over the separator), home pitches out", FalseVal,
+       "SXXXXXA" "WWWWWA" "5" "222222224" "888888884", "StealAttempt PitchOut"},
+      {"D switches the pointed item off again, not the documentation", FalseVal,
+       "SXXXXXXADWWWWWWA5" "4", ""},
+      {"with the warm-up rule the bullpen row stops the pointer", TrueVal, "SXXXXXAWWWWWA54",
+       "CallBullpen"},
+      {"ESC finishes nobody while the other side is a person's; Enter leaves no open panel", FalseVal,
+       "S\x1b\n" "A5\x1b\n" "4", ""},
+      {"the home side's defence: intentional walk is two rows below the separator", FalseVal,
+       "SA" "52222224" "8888884", "IntWalk"},
+      {"B leaves the loop with a panel open", FalseVal, "S5XB", "ViewBoxScore"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::StartHeadless(25, 80);
+    Flags = StrategyFlags{};
+    Sit.ViewBoxScore = FalseVal;
+    Cfg.WarmupRule = c.warmup;
+    PushText(c.keys);
+    EXPECT_EQ(KeyCommands(), PassStep::Managing);
+    EXPECT_EQ(Raised(), c.raised);
+    EXPECT_FALSE(plat::EventPending());
+    // Every panel is closed again when the step ends.
+    EXPECT_FALSE(ScreenHas("Offense"));
+    EXPECT_FALSE(ScreenHas("Defense"));
+  }
+}
+
+TEST_F(TwoPeople, ThePanelsStandOnEachSideWithTheirFooters) {
+  Flow.ShowStrategy = FalseVal;
+  PushText("S5");
+  EXPECT_THROW(KeyCommands(), plat::EndOfInput);
+  const std::vector<std::string> rows = plat::headless::ScreenText();
+  EXPECT_NE(rows[9].find("Offense"), std::string::npos) << rows[9];
+  EXPECT_NE(rows[9].find("Defense"), std::string::npos) << rows[9];
+  EXPECT_NE(rows[22].find("W\\X   A-D"), std::string::npos) << rows[22];  // the visitor's, row 23
+  EXPECT_NE(rows[23].find("8|2   4-6"), std::string::npos) << rows[23];  // the home side's, row 24
+  EXPECT_NE(rows[10].find("On               Off"), std::string::npos);
+}
+
+TEST_F(TwoPeople, PopUpMenus) {
+  Flow.ShowStrategy = TrueVal;
+  constexpr int32_t Down = -80;
+  // A play keeps the loop open for the other person; Enter ends it.
+  PushText("V");
+  for (int32_t k = 0; k < 4; ++k) PushKey(Down);  // over the cold bullpen and the separator
+  PushText("\n");
+  PushText("H");
+  for (int32_t k = 0; k < 5; ++k) PushKey(Down);
+  PushText("\n\n");
+  EXPECT_EQ(KeyCommands(), PassStep::Managing);
+  EXPECT_EQ(Raised(), "StealAttempt IntWalk");
+  EXPECT_FALSE(plat::EventPending());
+
+  // An action is carried out at once: the loop ends without Enter.
+  Flags = StrategyFlags{};
+  PushText("H\n");
+  EXPECT_EQ(KeyCommands(), PassStep::Managing);
+  EXPECT_EQ(Raised(), "VisitMound");
+  EXPECT_FALSE(ScreenHas("Visit Mound"));  // the menu's rectangle is put back
+
+  // Leaving a menu without a choice leaves the loop running.
+  Flags = StrategyFlags{};
+  PushText("V\x1b\n");
+  EXPECT_EQ(KeyCommands(), PassStep::Managing);
+  EXPECT_EQ(Raised(), "");
+  EXPECT_FALSE(plat::EventPending());
+
+  // With the computer managing the home side, any use of the visitor's menu ends the step;
+  // "H" is no key of his.
+  Sit.AutoManager[2] = TrueVal;
+  PushText("H" "V\x1b");
+  EXPECT_EQ(KeyCommands(), PassStep::Managing);
+  EXPECT_FALSE(plat::EventPending());
 }
 
 }  // namespace

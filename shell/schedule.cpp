@@ -51,6 +51,9 @@ constexpr int32_t RestartRecLen = 30, RotationRecLen = 29, StandingsRecLen = 26;
 constexpr const char* RestartExt = ".RES";
 constexpr const char* RotationExt = ".ROT";
 constexpr const char* StandingsExt = ".STD";
+// The largest count a restart file may hold: far beyond any season, and low enough that a
+// team's wins and losses together, and the run's counters as games go on, stay within 32 bits.
+constexpr int32_t MostRunGames = 1'000'000'000;
 
 bool IsSet(const std::string& text) { return text > "!"; }
 
@@ -150,7 +153,17 @@ void StageAfterGame() {
   committedValid = true;
 }
 
-bool ReadRestartFile(RestartPoint& p) {
+bool Countable(int32_t n) { return n >= 0 && n <= MostRunGames; }
+
+// The message of a restart file whose record holds what no run of this program writes.
+std::string DamagedRestart(const char* ext, int32_t record, const std::string& what) {
+  return "The restart file " + SetFile(ext) + " is damaged:|record " + std::to_string(record) + " holds " + what +
+         ".|Nothing was played; the set is unchanged.";
+}
+
+// Reads the restart point; false when there is none. A point whose counts no run can reach
+// leaves a message in error.
+bool ReadRestartFile(RestartPoint& p, std::string& error) {
   std::string bytes;
   if (!plat::ReadFileBytes(SetFile(RestartExt), bytes)) return false;
   bytes.resize(RestartRecLen, '\0');
@@ -161,6 +174,8 @@ bool ReadRestartFile(RestartPoint& p) {
   p.RepeatGame = in.I16();
   p.RepeatCount = in.I16();
   p.GamesPlayed = in.I32();
+  if (!Countable(p.RepeatGame) || !Countable(p.RepeatCount) || !Countable(p.GamesPlayed))
+    error = DamagedRestart(RestartExt, 1, "a game count below 0 or beyond " + std::to_string(MostRunGames));
   return true;
 }
 
@@ -187,7 +202,9 @@ void LoadRotationFile() {
   Rotation.RotationCount = count;
 }
 
-void LoadStandingsFile() {
+// The standings of the stopped run; a won-lost record no run can reach leaves a message in
+// error and the table empty.
+void LoadStandingsFile(std::string& error) {
   std::string bytes;
   if (!plat::ReadFileBytes(SetFile(StandingsExt), bytes)) return;
   const int32_t count = RecordCount(bytes, StandingsRecLen, MaxStandings);
@@ -202,6 +219,11 @@ void LoadStandingsFile() {
     r.League = in.Text(1);
     r.Division = in.Text(1);
     in.Text(4);  // the percentage is worked out again from the games
+    if (!Countable(r.Wins) || !Countable(r.Losses)) {
+      error = DamagedRestart(StandingsExt, i, "wins or losses below 0 or beyond " + std::to_string(MostRunGames));
+      Season.Standings.assign(1, StandingsRow{});
+      return;
+    }
     Season.Standings.push_back(r);
   }
 }
@@ -331,19 +353,20 @@ bool SimRestart() {
   RestartPoint pending;
   bool restartPending = false;
   if (IsSet(Cfg.StatSetName)) {
-    restartPending = ReadRestartFile(pending);
-    if (restartPending) {
-      // A set that holds a stopped run of another schedule would mix two seasons.
-      if (Cut12(pending.SchName) != Cut12(Sched.SchName)) {
-        ScheduleAlert("Statistics set " + Cfg.StatSetName + " holds a stopped run of the schedule " +
-                      RTrim(pending.SchName) + ",|not of " + Sched.SchName +
-                      ".|Name another statistics set for this schedule.");
-        return false;
-      }
-      Sched.GamesPlayed = pending.GamesPlayed;
+    restartPending = ReadRestartFile(pending, error);
+    // A set that holds a stopped run of another schedule would mix two seasons.
+    if (error.empty() && restartPending && Cut12(pending.SchName) != Cut12(Sched.SchName))
+      error = "Statistics set " + Cfg.StatSetName + " holds a stopped run of the schedule " + RTrim(pending.SchName) +
+              ",|not of " + Sched.SchName + ".|Name another statistics set for this schedule.";
+    if (error.empty()) {
+      LoadRotationFile();
+      LoadStandingsFile(error);
     }
-    LoadRotationFile();
-    LoadStandingsFile();
+    if (!error.empty()) {
+      ScheduleAlert(error);
+      return false;
+    }
+    if (restartPending) Sched.GamesPlayed = pending.GamesPlayed;
   }
   Disp.SoundEffects = false;
   if (!OpenSchedule(error)) {

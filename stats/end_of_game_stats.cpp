@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 #include "common/game_state.h"
 #include "common/season_records.h"
@@ -17,6 +18,7 @@
 #include "common/team_tables.h"
 #include "common/text.h"
 #include "common/truth.h"
+#include "platform/files.h"
 #include "platform/platform.h"
 #include "stats/highlights.h"
 #include "stats/stat_commit.h"
@@ -33,6 +35,36 @@ constexpr float RelieverRestOffset = 1.6f;
 bool InTeam(int32_t team) { return team >= 1 && team <= 2; }
 bool InRoster(int32_t ref) { return ref >= 1 && ref <= MaxPlayerSlot; }
 bool ScheduleRun() { return IsSetText(Sched.SchName); }
+
+// The first season record of this game whose count the game would carry past the largest
+// figure its file holds: the file's extension and the record's key; empty while all fit.
+struct FullRecord {
+  std::string Extension, Key;
+};
+FullRecord fullRecord;
+
+// Adds a game's figure to one count of a season record. A count the figure would carry past
+// the 32-bit range of the file is left as it is and its record noted: the whole game is then
+// refused rather than recorded with a count that wrapped round.
+class SeasonCounts {
+ public:
+  SeasonCounts(const char* extension, const std::string& key) : extension_(extension), key_(key) {}
+  void operator()(int32_t& count, int64_t figure) const {
+    const int64_t sum = static_cast<int64_t>(count) + figure;
+    if (sum > std::numeric_limits<int32_t>::max() || sum < std::numeric_limits<int32_t>::min()) {
+      if (fullRecord.Key.empty()) fullRecord = {extension_, key_};
+      return;
+    }
+    count = static_cast<int32_t>(sum);
+  }
+
+ private:
+  const char* extension_;
+  const std::string& key_;
+};
+
+// Days between two days of the year, whatever a damaged record holds for the earlier one.
+int64_t DaysSince(int32_t today, int32_t lastDay) { return static_cast<int64_t>(today) - lastDay; }
 
 std::string Signed(int32_t n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
 
@@ -145,46 +177,47 @@ void PitchingPass(int32_t team) {
     const int32_t at = FindOrInsert(table, StatSet.PitStatCap, PitStatStep, MakeStatKey(team, Teams.OrigName[s][team]),
                                     PadRight(Upper(Teams.OrigHand[s][team]), 1), BinSearch2);
     PitStatRec& rec = table[static_cast<size_t>(at)];
+    const SeasonCounts add(".STP", rec.Key);
     rec.Changed = true;
     rec.LastGame = Sched.GamesPlayed;
-    rec.G += 1;
-    rec.Consecutive += 1;
+    add(rec.G, 1);
+    add(rec.Consecutive, 1);
     const int32_t outs = Tally.PitOuts[s][team];
-    rec.IPWhole += outs / 3;
-    rec.IPThirds += outs % 3;
-    rec.R += Tally.PitR[s][team];
-    rec.ER += Tally.PitER[s][team];
-    rec.H += Tally.PitH[s][team];
-    rec.Doubles += Tally.Pit2B[s][team];
-    rec.Triples += Tally.Pit3B[s][team];
-    rec.HR += Tally.PitHR[s][team];
-    rec.BB += Tally.PitBB[s][team];
-    rec.SO += Tally.PitSO[s][team];
-    rec.HBP += Tally.PitHBP[s][team];
-    rec.BS += Tally.PitBS[s][team];
-    rec.BF += Tally.PitBF[s][team];
+    add(rec.IPWhole, outs / 3);
+    add(rec.IPThirds, outs % 3);
+    add(rec.R, Tally.PitR[s][team]);
+    add(rec.ER, Tally.PitER[s][team]);
+    add(rec.H, Tally.PitH[s][team]);
+    add(rec.Doubles, Tally.Pit2B[s][team]);
+    add(rec.Triples, Tally.Pit3B[s][team]);
+    add(rec.HR, Tally.PitHR[s][team]);
+    add(rec.BB, Tally.PitBB[s][team]);
+    add(rec.SO, Tally.PitSO[s][team]);
+    add(rec.HBP, Tally.PitHBP[s][team]);
+    add(rec.BS, Tally.PitBS[s][team]);
+    add(rec.BF, Tally.PitBF[s][team]);
     if (team == Por.WinTeam && s == Por.WinPitcher)
-      rec.W += 1;
+      add(rec.W, 1);
     else if (team == Por.LossTeam && s == Por.LossPitcher)
-      rec.L += 1;
+      add(rec.L, 1);
     else if (team == Por.SaveTeam && s == Por.SavePitcher)
-      rec.SV += 1;
+      add(rec.SV, 1);
     // Rest: a starter needs a day and more as his innings grow; a reliever only after a long
     // outing. Three appearances in a row cost one day more.
     const float innings = static_cast<float>(outs) / 3.0f;
     int32_t need = 0;
     if (k == 1) {
-      rec.GS += 1;
+      add(rec.GS, 1);
       need = static_cast<int32_t>(std::floor(1.0f + std::sqrt(3.0f * innings / 4.0f)));
     } else {
       need = std::max(static_cast<int32_t>(std::floor(std::sqrt(4.0f * innings) - RelieverRestOffset)), 0);
     }
     rec.RestNeed = std::max(rec.RestNeed, need);
-    if (rec.Consecutive == 3) rec.RestNeed += 1;
+    if (rec.Consecutive == 3) add(rec.RestNeed, 1);
     if (ScheduleRun()) rec.LastDay = DayOfYear(Sched.SchDate);
     if (used == 1) {
-      rec.CG += 1;
-      if (Tally.PitR[s][team] == 0) rec.ShO += 1;
+      add(rec.CG, 1);
+      if (Tally.PitR[s][team] == 0) add(rec.ShO, 1);
     }
   }
   // The staff who sat the game out rest: one day per game, or in a schedule the days since.
@@ -200,7 +233,7 @@ void PitchingPass(int32_t team) {
     if (rec.RestNeed <= 0) continue;
     if (ScheduleRun()) {
       const int32_t today = DayOfYear(Sched.SchDate);
-      const int32_t days = std::clamp(today - rec.LastDay, 0, MostRestCountedDown);
+      const auto days = static_cast<int32_t>(std::clamp<int64_t>(DaysSince(today, rec.LastDay), 0, MostRestCountedDown));
       rec.RestNeed = std::max(rec.RestNeed - days, 0);
       rec.LastDay = today;
     } else {
@@ -224,44 +257,45 @@ void FieldingPass(int32_t team) {
 void AddBatterStats(int32_t team, int32_t ref) {
   if (!InTeam(team) || !InRoster(ref)) return;
   BatStatRec& rec = StatSet.BatStats[static_cast<size_t>(FindBatter(team, ref))];
+  const SeasonCounts add(".STB", rec.Key);
   rec.Changed = true;
   rec.Bats = BatsLetter(Teams.OrigHand[ref][team]);
   rec.LastGame = Sched.GamesPlayed;
-  if (FirstVisit(Teams.OrigName[ref][team])) rec.G += 1;
+  if (FirstVisit(Teams.OrigName[ref][team])) add(rec.G, 1);
   const GameTallies& t = Tally;
-  rec.AB += t.BatAB[ref][team];
-  rec.ABvR += t.BatABvR[ref][team];
-  rec.ABvL += t.BatABvL[ref][team];
-  rec.R += t.BatR[ref][team];
-  rec.H += t.BatH[ref][team];
-  rec.HvR += t.BatHvR[ref][team];
-  rec.HvL += t.BatHvL[ref][team];
-  rec.RBI += t.BatRBI[ref][team];
-  rec.Doubles += t.Bat2B[ref][team];
-  rec.DoublesvR += t.Bat2BvR[ref][team];
-  rec.DoublesvL += t.Bat2BvL[ref][team];
-  rec.Triples += t.Bat3B[ref][team];
-  rec.TriplesvR += t.Bat3BvR[ref][team];
-  rec.TriplesvL += t.Bat3BvL[ref][team];
-  rec.HR += t.BatHR[ref][team];
-  rec.HRvR += t.BatHRvR[ref][team];
-  rec.HRvL += t.BatHRvL[ref][team];
-  rec.SB += t.BatSB[ref][team];
-  rec.CS += t.BatCS[ref][team];
-  rec.BB += t.BatBB[ref][team];
-  rec.BBvR += t.BatBBvR[ref][team];
-  rec.BBvL += t.BatBBvL[ref][team];
-  rec.SO += t.BatSO[ref][team];
-  rec.SOvR += t.BatSOvR[ref][team];
-  rec.SOvL += t.BatSOvL[ref][team];
-  rec.E += t.BatErr[ref][team];
-  rec.HBP += t.BatHBP[ref][team];
-  rec.GIDP += t.BatGIDP[ref][team];
-  rec.SF += t.BatSF[ref][team];
-  rec.SH += t.BatSH[ref][team];
+  add(rec.AB, t.BatAB[ref][team]);
+  add(rec.ABvR, t.BatABvR[ref][team]);
+  add(rec.ABvL, t.BatABvL[ref][team]);
+  add(rec.R, t.BatR[ref][team]);
+  add(rec.H, t.BatH[ref][team]);
+  add(rec.HvR, t.BatHvR[ref][team]);
+  add(rec.HvL, t.BatHvL[ref][team]);
+  add(rec.RBI, t.BatRBI[ref][team]);
+  add(rec.Doubles, t.Bat2B[ref][team]);
+  add(rec.DoublesvR, t.Bat2BvR[ref][team]);
+  add(rec.DoublesvL, t.Bat2BvL[ref][team]);
+  add(rec.Triples, t.Bat3B[ref][team]);
+  add(rec.TriplesvR, t.Bat3BvR[ref][team]);
+  add(rec.TriplesvL, t.Bat3BvL[ref][team]);
+  add(rec.HR, t.BatHR[ref][team]);
+  add(rec.HRvR, t.BatHRvR[ref][team]);
+  add(rec.HRvL, t.BatHRvL[ref][team]);
+  add(rec.SB, t.BatSB[ref][team]);
+  add(rec.CS, t.BatCS[ref][team]);
+  add(rec.BB, t.BatBB[ref][team]);
+  add(rec.BBvR, t.BatBBvR[ref][team]);
+  add(rec.BBvL, t.BatBBvL[ref][team]);
+  add(rec.SO, t.BatSO[ref][team]);
+  add(rec.SOvR, t.BatSOvR[ref][team]);
+  add(rec.SOvL, t.BatSOvL[ref][team]);
+  add(rec.E, t.BatErr[ref][team]);
+  add(rec.HBP, t.BatHBP[ref][team]);
+  add(rec.GIDP, t.BatGIDP[ref][team]);
+  add(rec.SF, t.BatSF[ref][team]);
+  add(rec.SH, t.BatSH[ref][team]);
   // A hit extends the streak; a hitless game with an at-bat ends it; walks alone keep it.
   if (t.BatH[ref][team] > 0) {
-    rec.Streak += 1;
+    add(rec.Streak, 1);
   } else if (t.BatAB[ref][team] > 0) {
     if (rec.Streak >= Cfg.HiliteStreak) {
       HighlightLine(team, ref, Signed(rec.Streak) + "-game streak ends");
@@ -276,20 +310,31 @@ void AddFielderStats(int32_t team, int32_t ref, int32_t position) {
                                   MakeStatKey(team, Teams.OrigName[ref][team]),
                                   PadRight(Upper(Teams.OrigHand[ref][team]), 1), BinSearch3);
   FieldStatRec& rec = StatSet.FieldStats[static_cast<size_t>(at)];
+  const SeasonCounts add(".STF", rec.Key);
   rec.Changed = true;
-  rec.GamesAt[position] += 1;
+  add(rec.GamesAt[position], 1);
   if (position > 10) return;
-  rec.ErrorsAt[position] += Tally.PosPlayed[ref][team][position] - 1;
-  if (FirstVisit(Teams.OrigName[ref][team])) rec.G += 1;
-  rec.PutoutsAt[position] += Tally.PosPO[ref][team][position];
-  rec.AssistsAt[position] += Tally.PosA[ref][team][position];
+  add(rec.ErrorsAt[position], Tally.PosPlayed[ref][team][position] - 1);
+  if (FirstVisit(Teams.OrigName[ref][team])) add(rec.G, 1);
+  add(rec.PutoutsAt[position], Tally.PosPO[ref][team][position]);
+  add(rec.AssistsAt[position], Tally.PosA[ref][team][position]);
 }
 
 void PostGameStats() {
-  GameLogStep();
+  fullRecord = FullRecord{};
   for (int32_t team = 1; team <= 2; ++team) BattingPass(team);
   for (int32_t team = 1; team <= 2; ++team) PitchingPass(team);
   for (int32_t team = 1; team <= 2; ++team) FieldingPass(team);
+  if (!fullRecord.Key.empty()) {
+    // The tables in memory hold part of the game; the set on disk stays at its last commit.
+    const std::string key = PadRight(fullRecord.Key, StatKeyLength);
+    StopRecording("Statistics file " + plat::ResolvePath(StatFileName(fullRecord.Extension)) +
+                  "|cannot take this game: a count of " + RTrim(key.substr(13)) + " (" +
+                  RTrim(key.substr(1, 12)) + ")|would pass the largest figure the file holds.|"
+                  "Recording has stopped; the set stays as it was|after its last finished game.");
+    return;
+  }
+  GameLogStep();
   // The game counts in the set from here on: its commit.
   CommitHeldGame();
 }
@@ -366,8 +411,9 @@ int32_t RestStillNeeded(const PitStatRec& rec) {
   // The day after his game he still needs it all.
   if (ScheduleRun()) {
     const int32_t today = DayOfYear(Sched.SchDate);
-    if (rec.LastDay < today) rest = rest - (today - rec.LastDay) + 1;
-    rest = std::clamp(rest, 0, 4);
+    int64_t still = rest;
+    if (rec.LastDay < today) still = still - DaysSince(today, rec.LastDay) + 1;
+    rest = static_cast<int32_t>(std::clamp<int64_t>(still, 0, 4));
   }
   return rest;
 }

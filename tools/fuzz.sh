@@ -8,8 +8,6 @@
 #   tools/fuzz.sh [seconds per harness] [harness ...]
 #
 # Default: 20 seconds for every harness. The corpora grow in build/fuzz/corpus/ from run to run.
-# Schedule files and the restart files of a schedule run have no harness yet: the schedule
-# replay that reads them is not built. Each gets one (tests/fuzz/NAME_fuzz.cpp) when it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
@@ -34,6 +32,8 @@ seeds() {
     option_string_fuzz) ls tests/fuzz/seeds/options/* ;;
     series_file_fuzz) ls data/SAMPLE.SER tests/fuzz/seeds/options/* ;;
     stat_set_fuzz) ls tests/fuzz/seeds/statset/* ;;
+    schedule_file_fuzz) ls data/SAMPLE.SCH tests/fuzz/seeds/schedule/* ;;
+    schedule_restart_fuzz) ls tests/fuzz/seeds/restart/* ;;
   esac 2>/dev/null || true
 }
 

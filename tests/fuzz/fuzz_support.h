@@ -56,6 +56,20 @@ inline void WriteFile(const std::filesystem::path& path, const uint8_t* data, si
   out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
+// Removes every file of the scratch home named NAME.something: a statistics set with its
+// journal, members and temporary files, or an earlier input's copy.
+inline void RemoveSet(const std::string& name) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(ScratchHome(), ec))
+    if (entry.path().filename().string().rfind(name + ".", 0) == 0) std::filesystem::remove(entry.path(), ec);
+}
+
+// The sample league's file again as it is in data/, whatever an earlier input did to it.
+inline void CopySample(const std::string& name) {
+  std::filesystem::copy_file(SampleDir() / name, ScratchHome() / name,
+                             std::filesystem::copy_options::overwrite_existing);
+}
+
 // Fresh shared state, an 80 x 25 headless console with keys enough for the alerts an input
 // may raise, a fixed seed, and silent settings: no delay, no screen, no output files.
 inline void FreshRun(int alertKeys = 400) {

@@ -227,6 +227,85 @@ TEST_F(ScheduleFiles, DamagedFilesAreRefusedWithAMessageNamingThem) {
   Cfg.Unattended.clear();
 }
 
+// The restart files of a set hold figures only this program writes: counts no run can reach
+// (below 0, or so large that the run's next games would pass the 32-bit range) refuse the run
+// with a message naming the file and its record, and leave the files as they were. Counts
+// within the range are taken up.
+TEST_F(ScheduleFiles, RestartFilesWithCountsNoRunReachesAreRefused) {
+  Write("SEASON.SCH", Header() + Record("04/05/27", {Slot("27HARBOR", "27REDFLD", "/N:3")}));
+  Cfg.WritePath = Cfg.DataPath;
+  Cfg.StatSetName = "SET";
+  auto restart = [](int32_t repeatGame, int32_t repeatCount, int32_t played) {
+    plat::RecordWriter w;
+    w.Text("SEASON.SCH", 12);
+    w.Text("04/05/27", 8);
+    w.I16(1);
+    w.I16(repeatGame);
+    w.I16(repeatCount);
+    w.I32(played);
+    return w.bytes;
+  };
+  auto standings = [](std::initializer_list<std::pair<int32_t, int32_t>> rows) {
+    plat::RecordWriter w;
+    for (const auto& [won, lost] : rows) {
+      w.Text("27HARBOR", 12);
+      w.I32(won);
+      w.I32(lost);
+      w.Text("A", 1);
+      w.Text("E", 1);
+      w.Text("0500", 4);
+    }
+    return w.bytes;
+  };
+  struct Case {
+    const char* what;
+    std::string res, std;
+    const char* message;  // nullptr: the run starts
+  };
+  const Case cases[] = {
+      {"games played below 0", restart(1, 3, -7), "", "SET.RES is damaged: record 1 holds a game count"},
+      {"games played at the 32-bit limit", restart(1, 3, 2147483647), "", "SET.RES is damaged: record 1"},
+      {"games of the slot below 0", restart(-1, 3, 4), "", "SET.RES is damaged: record 1"},
+      {"wins at the 32-bit limit", restart(1, 3, 4), standings({{1, 0}, {2147483647, 0}}),
+       "SET.STD is damaged: record 2 holds wins or losses"},
+      {"losses below 0", restart(1, 3, 4), standings({{0, -1}}), "SET.STD is damaged: record 1"},
+      {"the largest counts a run may hold", restart(1, 3, 1000000000), standings({{1000000000, 1000000000}}), nullptr},
+  };
+  Cfg.Unattended = "Y";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(dir / "SET.RES", std::ios::binary) << c.res;
+    if (c.std.empty())
+      fs::remove(dir / "SET.STD");
+    else
+      std::ofstream(dir / "SET.STD", std::ios::binary) << c.std;
+    ::Season.Standings.clear();
+    testing::internal::CaptureStderr();
+    const bool started = SimRestart();
+    const std::string text = testing::internal::GetCapturedStderr();
+    if (c.message == nullptr) {
+      EXPECT_TRUE(started) << text;
+      EXPECT_EQ(Sched.GamesPlayed, 1000000000);
+      EXPECT_EQ(Sched.RepeatGame, 1);  // the slot's second game is next
+      ASSERT_EQ(::Season.Standings.size(), 2u);
+      EXPECT_EQ(::Season.Standings[1].Wins + ::Season.Standings[1].Losses, 2000000000);
+      CloseScheduleFile();
+      continue;
+    }
+    EXPECT_FALSE(started);
+    EXPECT_NE(text.find(c.message), std::string::npos) << text;
+    EXPECT_NE(text.find("Nothing was played; the set is unchanged."), std::string::npos) << text;
+    EXPECT_FALSE(ScheduleFile.Open);
+    EXPECT_LE(::Season.Standings.size(), 1u);
+    std::string after;
+    ASSERT_TRUE(plat::ReadFileBytes((dir / "SET.RES").string(), after));
+    EXPECT_EQ(after, c.res);
+  }
+  Cfg.Unattended.clear();
+  Cfg.StatSetName.clear();
+  Cfg.WritePath.clear();
+}
+
 TEST_F(ScheduleFiles, HeaderListsTheSetsWithAStoppedRun) {
   Write("LIST.SCH", Header(210, {"ONE", "TWO", "THREE", "FOUR", "FIVE"}) +
                         Record("04/05/27", {Slot("27HARBOR", "27REDFLD")}));

@@ -3,7 +3,9 @@
 // games, innings), and the season-to-date figures read back for the next game.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "common/game_state.h"
@@ -265,6 +267,73 @@ TEST_F(EndOfGameStatsTest, RecordsStayInKeyOrderAsTheyAreInserted) {
   EXPECT_EQ(count, 7);  // six batters and the sentinel; pitchers who never batted have none
   for (int32_t i = 2; i <= count; ++i) EXPECT_LT(bats[static_cast<size_t>(i - 1)].Key, bats[static_cast<size_t>(i)].Key);
   EXPECT_EQ(bats[static_cast<size_t>(count)].Key, std::string(29, 'Z'));
+}
+
+// A set whose count stands at the largest figure its file holds: the next game that would add
+// to it is refused as a whole, with a message naming the file and the player, and the set on
+// disk stays byte for byte as it was; a count one below the limit still takes its game.
+TEST_F(EndOfGameStatsTest, GameThatWouldPassTheLargestCountIsRefusedAndTheSetKept) {
+  constexpr int32_t Largest = 2147483647;
+  struct Case {
+    const char* what;
+    std::function<int32_t&()> count;
+    int32_t start;
+    const char* message;  // nullptr: the game is recorded
+  };
+  const Case cases[] = {
+      {"a pitcher's games", [this]() -> int32_t& { return Pitcher(1, 10).G; }, Largest,
+       "TEST1.STP cannot take this game: a count of Gray, Gus (87 Gulls)"},
+      {"a batter's games", [this]() -> int32_t& { return Batter(2, 3).G; }, Largest,
+       "TEST2.STB cannot take this game: a count of Finn, Fred (87 Foxes)"},
+      {"a fielder's games at first base", [this]() -> int32_t& { return Fielder(1, 3).GamesAt[3]; },
+       Largest, "TEST3.STF cannot take this game: a count of Cobb, Cal (87 Gulls)"},
+      {"a pitcher's appearances in a row", [this]() -> int32_t& { return Pitcher(2, 10).Consecutive; },
+       Largest, "TEST4.STP cannot take this game: a count of Jett, Jim (87 Foxes)"},
+      {"one below the limit", [this]() -> int32_t& { return Pitcher(1, 10).G; }, Largest - 1, nullptr},
+  };
+  auto firstBase = [] { Tally.PosPlayed[3][1][3] = 1; };
+  auto files = [&] {
+    std::map<std::string, std::string> all;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.dir))
+      all[entry.path().filename().string()] = dir.Read(entry.path().filename().string());
+    return all;
+  };
+  int set = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string name = "TEST" + std::to_string(++set);
+    ResetStatSet();
+    Cfg.StatSetName = name;
+    ASSERT_TRUE(LoadStats());
+    Game(firstBase);
+    c.count() = c.start;
+    SaveStats();
+    const auto before = files();
+    Cfg.Unattended = "Y";
+    testing::internal::CaptureStderr();
+    Game(firstBase);
+    const std::string text = testing::internal::GetCapturedStderr();
+    Cfg.Unattended.clear();
+    if (c.message == nullptr) {
+      EXPECT_EQ(c.count(), Largest);
+      EXPECT_FALSE(StatSet.RecordingStopped) << text;
+      EXPECT_EQ(dir.Read(name + ".STS").size(), 2u * GameLogRecLen);
+      continue;
+    }
+    EXPECT_NE(text.find(c.message), std::string::npos) << text;
+    EXPECT_NE(text.find("Recording has stopped; the set stays as it was after its last finished game."),
+              std::string::npos)
+        << text;
+    EXPECT_TRUE(StatSet.RecordingStopped);
+    EXPECT_EQ(files(), before);
+    // Loaded again, the set holds its one game and the count at the limit.
+    ResetStatSet();
+    Cfg.StatSetName = name;
+    ASSERT_TRUE(LoadStats());
+    EXPECT_EQ(c.count(), Largest);
+    EXPECT_EQ(Batter(1, 1).G, 1);
+    EXPECT_EQ(dir.Read(name + ".STS").size(), GameLogRecLen);
+  }
 }
 
 TEST_F(EndOfGameStatsTest, SeasonToDateFiguresComeFromTheSet) {

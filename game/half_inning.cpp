@@ -19,6 +19,7 @@
 #include "model/model.h"
 #include "game/screen_panels.h"
 #include "model/tallies.h"
+#include "managers/auto_lineup.h"
 #include "managers/lineups.h"
 #include "managers/pitching_changes.h"
 #include "platform/console.h"
@@ -48,12 +49,11 @@ void RecordReliefChange(int32_t newPitcher, bool humanSide) {
   if (newPitcher >= 1 && newPitcher <= MaxPlayerSlot) Tally.PosPlayed[newPitcher][id][1] = 1;
   AddPlay(Sit.it, newPitcher, "A", "[Relief] ");
   if (humanSide) {
-    con::SetColor(Colors.SchemeFg + 16 * Colors.SchemeBg);
-    if (!Geo.GfxOn)
-      for (int32_t row = 0; row < con::Rows(); ++row) {
-        con::FillChar(row, 0, con::Cols(), ' ');
-        con::FillAttr(row, 0, con::Cols(), static_cast<uint8_t>(con::Color()));
-      }
+    // The picture window keeps its photograph; the text screen starts afresh.
+    if (Geo.GfxOn)
+      con::SetColor(ColorAttr(Colors.SchemeFg, Colors.SchemeBg));
+    else
+      ClearScreenIn(Colors.SchemeFg, Colors.SchemeBg);
     if (ScreenOn()) {
       ScrLineScore(TrueVal, TrueVal);
       BatOrder();
@@ -104,11 +104,12 @@ bool ChooseReliever(bool humanSide) {
   const int32_t id = Sit.id;
   const int32_t warmupRule = Cfg.WarmupRule;
   if (humanSide && Cfg.WarmupRule != FalseVal) {
-    // Nobody throwing in the bullpen: the rule is set aside for this choice.
+    // Nobody who could come in is throwing in the bullpen: the rule is set aside for this
+    // choice. A man in the lineup or already used in the game could not come in.
     bool anyoneWarm = false;
-    for (int32_t s = 10; s <= Teams.StaffEnd[id] && s <= MaxPlayerSlot; ++s)
+    for (int32_t s = 10; s <= Teams.StaffEnd[id] && s <= MaxPitcherSlot; ++s)
       if (Tally.WarmUp[s][id] > 0 && Teams.Removed[s][id] == FalseVal && s != Tally.CurPitcher[id] &&
-          FindPlayer(1, 9, id, Teams.PlayerName[s][id], 0) == 0)
+          NotInLineup(Teams.PlayerName[s][id], id) != FalseVal)
         anyoneWarm = true;
     if (!anyoneWarm) Cfg.WarmupRule = FalseVal;
   }

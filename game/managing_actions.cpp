@@ -1,8 +1,8 @@
 // The managing step of a pass: the computer manager's decisions, one play request at a time,
 // the pass's die, the infield-in notice, and at most one managing action (documentation, score
 // card, box score, the bullpen call, the pitching change with the computer's double switch,
-// the computer's pinch runner and pinch hitter). Every action sends the pass back to the
-// batter's introduction.
+// the computer's pinch runner and pinch hitter, the position swap). Every action sends the
+// pass back to the batter's introduction.
 #include <string>
 
 #include "common/display.h"
@@ -20,6 +20,8 @@
 #include "model/messages.h"
 #include "model/ratings.h"
 #include "model/tallies.h"
+#include "managers/bullpen_screen.h"
+#include "managers/def_dialog.h"
 #include "managers/double_switch.h"
 #include "managers/manage.h"
 #include "managers/pinch_hitters.h"
@@ -63,6 +65,7 @@ void ShowBoxScoreSoFar() {
 
 // The batting side starts a reliever throwing for its next turn in the field; nobody comes in.
 void CallTheBullpen() {
+  ShowPitchCount(Sit.it);
   ClrKeys();
   int32_t newSlot = 0;
   BULL1(newSlot, Sit.it, 0, TrueVal);
@@ -82,7 +85,11 @@ bool DoubleSwitchWanted() {
 // The pitching change of the fielding side; nobody coming in logs and announces nothing.
 void PitchingChange() {
   const int32_t id = Sit.id;
-  if (Sit.AutoManager[id] == FalseVal) ClrKeys();
+  const bool person = Sit.AutoManager[id] == FalseVal;
+  if (person) {
+    ShowPitchCount(id);
+    ClrKeys();
+  }
   const int32_t departing = Sit.ip;
   BULL1(Sit.MoundSlot, id, 0, FalseVal);
   if (Shown() && Disp.DelayLevel > 0) WinGfxRefresh();
@@ -90,7 +97,8 @@ void PitchingChange() {
     Flags.VisitMound = FalseVal;
     return;
   }
-  Sit.DblSwitchOffer = TrueVal;
+  // The lineup screen offers a person's side without the designated hitter a double switch.
+  if (person && Sit.DHInUse == FalseVal) Sit.DblSwitchOffer = TrueVal;
   AddPlay(Sit.it, Sit.ip, "A", "[Relief] ");
   int32_t switched = FalseVal, pitcherSlot = 0, benchSlot = 0;
   if (Sit.AutoManager[id] != FalseVal && Cfg.NoDoubleSwitch == FalseVal && Sit.DHInUse == FalseVal &&
@@ -161,6 +169,18 @@ void PinchHitter() {
   if (reference >= 0 && reference <= MaxPlayerSlot) Tally.PosPlayed[reference][it][11] = 1;
 }
 
+// The fielding side swaps the positions of two of its players.
+void SwapFieldersPositions() {
+  PushScreen();
+  DefDialog(3, Sit.id);
+  PopScreen();
+  if (Geo.GfxOn) WinGfxRefresh();
+  Sit.CreditPositions = TrueVal;
+  BatOrder();
+  Defens(0);
+  BaseRunners();
+}
+
 }  // namespace
 
 PassStep ManagingActions() {
@@ -199,12 +219,14 @@ PassStep ManagingActions() {
     PinchRunner();
   } else if (Flags.PinchHit != FalseVal && Sit.PinchHitterUp == FalseVal && Sit.AutoManager[Sit.it] != FalseVal) {
     PinchHitter();
+  } else if (Flags.SwapPositions != FalseVal) {
+    SwapFieldersPositions();
   } else {
     // The person's substitution and lineup screens (pinch runner, pinch hitter, lineup changes,
-    // lineup views, position swaps) are not offered yet, and a second pinch hitter for the same
-    // plate appearance is not allowed: those requests are dropped and the pass goes on, so a
-    // request raised at every consultation cannot hold the batter at his introduction for ever.
-    Flags.PinchRun = Flags.PinchHit = Flags.PlayerSub = Flags.SwapPositions = FalseVal;
+    // lineup views) are not offered yet, and a second pinch hitter for the same plate
+    // appearance is not allowed: those requests are dropped and the pass goes on, so a request
+    // raised at every consultation cannot hold the batter at his introduction for ever.
+    Flags.PinchRun = Flags.PinchHit = Flags.PlayerSub = FalseVal;
     Flags.ViewHomeLineup = Flags.ViewVisLineup = FalseVal;
     return PassStep::PrePitch;
   }

@@ -1,17 +1,21 @@
 // Lineups of a game: the snapshot of both teams' slots at the start of the game and its
 // restore before the next game of the same teams, and the substitution histories started with
-// the starters. The computer's lineup, batting order and platoon have files of their own.
+// the starters, and the check of the fielding side's alignment. The computer's lineup, batting
+// order and platoon have files of their own.
 #include "managers/lineups.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "common/display.h"
+#include "common/game_state.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
 #include "model/model.h"
 #include "model/tallies.h"
+#include "toolkit/format.h"
 #include "toolkit/windows.h"
 
 SlotSnapshot Snapshot;
@@ -76,5 +80,52 @@ void RESTFRSNAP() {
   CheckDefence("RESTFRSNAP2");
 }
 
-void DefCheck(int32_t) {}
+namespace {
+
+// Without listed positions a player is judged by the position he was loaded with: a third
+// baseman covers first, a shortstop second and third, an outfielder any outfield spot.
+bool FitsByLoadedPosition(int32_t position, int32_t loaded) {
+  switch (position) {
+    case 2: return loaded == 2;
+    case 3: return loaded == 3 || loaded == 5;
+    case 4: return loaded == 4 || loaded == 6;
+    case 5: return loaded == 5 || loaded == 6;
+    case 6: return loaded == 6;
+    case 7:
+    case 8:
+    case 9: return loaded >= 7 && loaded <= 9;
+    default: return false;
+  }
+}
+
+bool FitsPosition(int32_t slot, int32_t team) {
+  const int32_t position = Teams.PosCode[slot][team];
+  if (position == 1 || position == 10) return true;
+  if (Teams.PlayPos[1][slot][team] >= 1 && Teams.PlayPosG[1][slot][team] >= 1)
+    return CanPlayPos(position, slot, team) != FalseVal;
+  const int32_t reference = Teams.RefPtr[slot][team];
+  const int32_t loaded = reference >= 0 && reference <= MaxPlayerSlot ? Teams.OrigPos[reference][team] : 0;
+  return FitsByLoadedPosition(position, loaded);
+}
+
+}  // namespace
+
+void DefCheck(int32_t showNotes) {
+  const int32_t team = Sit.id;
+  if (team < 1 || team > 2) return;
+  int32_t key = 0;
+  for (int32_t slot = 1; slot <= 9; ++slot)
+    if (showNotes != FalseVal && !FitsPosition(slot, team))
+      PopMsg(Geo.OriginRow + 9, Geo.OriginCol + 20,
+             "Note: " + LastName(Teams.PlayerName[slot][team]) + " is playing out-of-position. ", Colors.AttrPopup, 2,
+             key);
+  const bool designatedHitter = Sit.DHInUse != FalseVal;
+  for (int32_t position = designatedHitter ? 2 : 1; position <= (designatedHitter ? 10 : 9); ++position) {
+    bool held = false;
+    for (int32_t slot = 1; slot <= 9 && !held; ++slot) held = Teams.PosCode[slot][team] == position;
+    if (!held)
+      PopMsg(Geo.OriginRow + 10, Geo.OriginCol + 20, "Lineup error: No Position " + std::to_string(position),
+             Colors.AttrPopup, 2, key);
+  }
+}
 

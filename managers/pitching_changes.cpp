@@ -1,7 +1,7 @@
 // Pitching changes and the pitcher's place in the batting order: the one entry for every
-// relief change (a named pitcher, or the computer's choice), the new pitcher installed with his
-// batting figures, the pitcher put into the order at the start of a game, and the count of
-// relievers a team has left.
+// relief change (a named pitcher, the computer's choice or the person's pick on the bullpen
+// screen), the new pitcher installed with his batting figures, the pitcher put into the order
+// at the start of a game, and the count of relievers a team has left.
 #include "managers/pitching_changes.h"
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include "model/model.h"
 #include "model/ratings.h"
 #include "model/tallies.h"
+#include "managers/bullpen_screen.h"
 #include "managers/lineups.h"
 #include "managers/relief_choice.h"
 #include "platform/platform.h"
@@ -188,13 +189,15 @@ void BULL1(int32_t& newSlot, int32_t team, int32_t presetSlot, int32_t callBullp
       return;
     }
     p = presetSlot;
-  } else if (callBullpen != FalseVal) {
-    // Warming relievers up only: nobody comes in.
-    return;
-  } else {
-    // The computer's choice, also for a person's side until the bullpen screen is there.
+  } else if (callBullpen == FalseVal && Sit.AutoManager[team] != FalseVal) {
     p = ComputerReliever(team);
     if (p == 0) return;
+  } else {
+    // The person's bullpen screen; warming relievers up only, nobody comes in.
+    BullpenScreen(p, team, callBullpen);
+    if (p == 0) return;
+    const int32_t previous = Tally.CurPitcher[team];
+    if (ValidSlot(previous)) Teams.Removed[previous][team] = TrueVal;
   }
   BringIn(newSlot, team, p);
 }

@@ -10,8 +10,9 @@
 void PutPitchers();
 // Put the team's current pitcher into the batting slot with his batting figures.
 void MovePitcherIn(int32_t slot, int32_t team);
-// A relief change for the team in the field: the preset pitcher, else (unless only warming up)
-// the computer's choice; newSlot gets the pitcher brought in (0 = none).
+// A relief change for the team in the field: the preset pitcher, else the computer's choice for
+// a computer-managed side, else the bullpen screen (always with callBullpen set, which only
+// warms relievers up); newSlot gets the pitcher brought in (0 = none).
 void BULL1(int32_t& newSlot, int32_t team, int32_t presetSlot, int32_t callBullpen);
 // Relievers the team still has and the highest slot among them.
 void CountBullpen(int32_t team, int32_t& count, int32_t& lastSlot);

@@ -59,8 +59,8 @@ TEST_F(Managing, QuickPlayWithoutTheScreen) {
 
 TEST_F(Managing, RequestsWithoutTheirScreensAreDroppedAndThePassGoesOn) {
   int32_t StrategyFlags::*requests[] = {&StrategyFlags::PinchRun, &StrategyFlags::PinchHit,
-                                        &StrategyFlags::PlayerSub, &StrategyFlags::SwapPositions,
-                                        &StrategyFlags::ViewHomeLineup, &StrategyFlags::ViewVisLineup};
+                                        &StrategyFlags::PlayerSub, &StrategyFlags::ViewHomeLineup,
+                                        &StrategyFlags::ViewVisLineup};
   for (auto request : requests) {
     SetUp();
     Flags.*request = TrueVal;

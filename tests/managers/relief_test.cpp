@@ -204,6 +204,7 @@ TEST(BULL1, EveryPitcherUsedIsKept) {
 TEST(BULL1, WarmingUpOnlyBringsNobodyIn) {
   SaveDataStaff();
   HomeInTheField(7);
+  plat::headless::PushKey(KeyEsc);  // the bullpen screen opens even for a computer-managed side
   int32_t newSlot = -1;
   BULL1(newSlot, 2, 0, TrueVal);
   EXPECT_EQ(newSlot, 0);

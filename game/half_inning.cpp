@@ -317,7 +317,8 @@ void HalfInningSetup() {
           plat::SleepMs(1500);
         }
       }
-      if (Disp.DelayLevel > 0 && Disp.SoundEffects) Anthems();
+      // An anthem plays until a key stops it: a run with nobody at the keyboard goes without.
+      if (Disp.DelayLevel > 0 && Disp.SoundEffects && Cfg.Unattended != "Y") Anthems();
       Sit.AnthemDone = TrueVal;
       if (Disp.SoundEffects && Disp.DelayLevel > 0) {
         plat::SleepMs(1000);

@@ -218,7 +218,8 @@ ShellStep StartUp() {
   // A game named on the command line.
   if (!Sched.VisDatName.empty() && !Sched.HomeDatName.empty()) {
     ClearVisibleScreen();
-    if (Sched.RepeatCount > 1) {
+    // Nobody manages a side of an unattended run: its one game is the computer's too.
+    if (Sched.RepeatCount > 1 || Cfg.Unattended == "Y") {
       BothComputer();
     } else {
       Sit.AutoManager[1] = Flag(Cfg.VisAutoMgr == "Y");

@@ -118,18 +118,37 @@ TEST_F(ShellRun, MissingSeriesFileNamedOnTheCommandLine) {
   EXPECT_EQ(RunProgram(home_, {"/SER:NOSUCH"}, "x").status, 1);
 }
 
+// Unattended command-line runs play their games and end without waiting for a key: several
+// games; one game, which without "/X:Y" a person at the keyboard would manage; and games watched
+// with a delay, whose anthem would wait for a key to stop it.
 TEST_F(ShellRun, UnattendedCommandLineRunPlaysAndEnds) {
   BundledHome();
-  RunResult run = RunProgram(home_, {"/V:harbor", "/H:redfield", "/N:3", "/X:Y", "/LS:LINES.TXT"}, "");
-  EXPECT_EQ(run.status, 0) << run.errors;
-  EXPECT_EQ(run.errors.find("input ended"), std::string::npos);  // no key was waited for
-  // The quiet run shows its progress: the game number of the last game.
-  EXPECT_NE(run.screen.find("Game: 3 of 3"), std::string::npos) << run.screen;
-  // Three games, four lines each in the line-score file.
-  std::ifstream lines(home_ / "LINES.TXT");
-  int count = 0;
-  for (std::string line; std::getline(lines, line);) ++count;
-  EXPECT_EQ(count, 12);
+  struct Case {
+    std::vector<std::string> options;
+    int games;
+    const char* progress;  // the quiet run's game number of the last game; nullptr when watched
+  } const cases[] = {
+      {{"/N:3"}, 3, "Game: 3 of 3"},
+      {{"/N:1"}, 1, "Game: 1 of 1"},
+      {{"/N:2", "/DEL:1"}, 2, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options.back());
+    fs::remove(home_ / "LINES.TXT");
+    std::vector<std::string> args = {"/V:harbor", "/H:redfield", "/X:Y", "/LS:LINES.TXT"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    RunResult run = RunProgram(home_, args, "");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.errors.find("input ended"), std::string::npos) << run.screen;  // no key was waited for
+    if (c.progress != nullptr) {
+      EXPECT_NE(run.screen.find(c.progress), std::string::npos) << run.screen;
+    }
+    // Four lines a game in the line-score file.
+    std::ifstream lines(home_ / "LINES.TXT");
+    int count = 0;
+    for (std::string line; std::getline(lines, line);) ++count;
+    EXPECT_EQ(count, 4 * c.games);
+  }
 }
 
 TEST_F(ShellRun, UnattendedRunWithAMissingTeamFileFails) {

@@ -2,36 +2,12 @@
 // the input is cut into the three (its first four bytes say where), the set is held and the
 // sample schedule's run taken up from them, two of its games are played (one each), the run is
 // stopped, which commits a restart point of its own, and that point must start a run again.
-#include "fuzz/fuzz_support.h"
+#include "fuzz/schedule_run.h"
 
-#include <algorithm>
 #include <cstdlib>
 
-#include "common/game_state.h"
-#include "game/driver.h"
-#include "shell/game_setup.h"
-#include "shell/program_entry.h"
-#include "shell/schedule.h"
-#include "stats/stat_commit.h"
-#include "stats/stats_state.h"
-
-namespace {
-
-bool StartRun() {
-  Cfg.StatSetName = "FUZZ";
-  Sched.SchName = "SAMPLE.SCH";
-  Sched.ScheduleMode = TrueVal;
-  Cfg.ModeLetter = "S";
-  return StartScheduleFromCommandLine();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzzsupport::FreshRun();
-  ResetStatsState();
-  CloseScheduleFile();
-  fuzzsupport::RemoveSet("FUZZ");
+  fuzzsupport::FreshScheduleRun();
   // Four bytes: the lengths of the restart and rotation files (16 bits each, low byte first);
   // the standings file takes the rest.
   if (size < 4) return 0;
@@ -46,22 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                            cut[i + 1] - cut[i]);
   // The header's list of sets changes with each run: every input starts from the sample's file.
   fuzzsupport::CopySample("SAMPLE.SCH");
-  fuzzsupport::LoadSampleLeague();
-  fuzzsupport::SilentSettings();
-  InstallScheduleRestart();
+  fuzzsupport::ScheduleRunSettings();
   bool stopped = false;
   try {
-    if (StartRun()) {
-      for (int game = 0; game < 2; ++game) {
-        fuzzsupport::SilentSettings();
-        Cfg.StatSetName = "FUZZ";
-        if (GameSetup(Sched.VisDatName, Sched.HomeDatName)) {
-          Sched.RepeatCount = std::min(Sched.RepeatCount, 1);
-          Sched.RepeatGame = 0;
-          PlayOneGame();
-        }
-        if (!NextScheduleGame()) break;
-      }
+    if (fuzzsupport::StartScheduleRun("SAMPLE.SCH")) {
+      fuzzsupport::PlayScheduleSlots(2);
       StopScheduleRun();
       ReleaseStatSet();
       stopped = true;
@@ -70,22 +35,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const ShellJump&) {
   } catch (const DriverError&) {
   }
-  CloseScheduleFile();
-  if (StatSetHeld()) ReleaseStatSet();
+  fuzzsupport::EndScheduleRun();
   // A restart point this program committed starts the run again (the schedule still has games).
   if (stopped) {
     fuzzsupport::FreshRun();
     ResetStatsState();
-    fuzzsupport::LoadSampleLeague();
-    fuzzsupport::SilentSettings();
-    InstallScheduleRestart();
+    fuzzsupport::ScheduleRunSettings();
     try {
-      if (!StartRun()) std::abort();
+      if (!fuzzsupport::StartScheduleRun("SAMPLE.SCH")) std::abort();
     } catch (const plat::EndOfInput&) {
       std::abort();
     }
-    CloseScheduleFile();
-    ReleaseStatSet();
+    fuzzsupport::EndScheduleRun();
   }
   return 0;
 }

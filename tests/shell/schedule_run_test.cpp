@@ -54,61 +54,11 @@ std::string Header() {
   return h;
 }
 
-// The program started in dir, standard input empty; with stopAt it stops itself there.
-pid_t Start(const fs::path& dir, const std::vector<std::string>& args, const std::string& stopAt = "") {
-  std::vector<std::string> argv = {CORVANTIS_BINARY};
-  argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<char*> cargv;
-  for (std::string& a : argv) cargv.push_back(a.data());
-  cargv.push_back(nullptr);
-  const std::string err = (dir / ".errors").string();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(dir.c_str()) != 0) _exit(120);
-    if (stopAt.empty())
-      unsetenv("CORVANTIS_STOP_AT");
-    else
-      setenv("CORVANTIS_STOP_AT", stopAt.c_str(), 1);
-    const int fin = open("/dev/null", O_RDONLY);
-    const int fout = open("/dev/null", O_WRONLY);
-    const int ferr = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fin < 0 || fout < 0 || ferr < 0) _exit(121);
-    dup2(fin, 0);
-    dup2(fout, 1);
-    dup2(ferr, 2);
-    execv(cargv[0], cargv.data());
-    _exit(122);
-  }
-  return pid;
-}
-
-// Waits up to the limit: 1 when the child stopped itself, 0 when it ended (status set), -1
-// when it still runs.
-int Wait(pid_t pid, int limitMs, int& status) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
-  while (std::chrono::steady_clock::now() < deadline) {
-    int ws = 0;
-    if (waitpid(pid, &ws, WUNTRACED | WNOHANG) == pid) {
-      if (WIFSTOPPED(ws)) return 1;
-      status = WIFEXITED(ws) ? WEXITSTATUS(ws) : -1;
-      return 0;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return -1;
-}
-
-void Kill(pid_t pid) {
-  kill(pid, SIGKILL);
-  int ws = 0;
-  waitpid(pid, &ws, 0);
-}
-
 int RunToEnd(const fs::path& dir, const std::vector<std::string>& args) {
   int status = -1;
-  const pid_t pid = Start(dir, args);
-  if (Wait(pid, 600000, status) != 0) {
-    Kill(pid);
+  const pid_t pid = testsupport::StartProgram(dir, args);
+  if (testsupport::WaitProgram(pid, 600000, status) != 0) {
+    testsupport::KillProgram(pid);
     return -1;
   }
   return status;
@@ -213,9 +163,9 @@ TEST_F(ScheduleRun, StoppedAfterGameTwoOfThreeTheRestartPlaysGameThree) {
   home.Write("MINI.SCH", Mini);
   const std::vector<std::string> args = {"/SCH:MINI", "/ST:SET", "/X:Y"};
   int status = -1;
-  const pid_t pid = Start(home.dir, args, "game-committed:2");
-  ASSERT_EQ(Wait(pid, 120000, status), 1) << Bytes(home.dir / ".errors");
-  Kill(pid);
+  const pid_t pid = testsupport::StartProgram(home.dir, args, "game-committed:2");
+  ASSERT_EQ(testsupport::WaitProgram(pid, 120000, status), 1) << Bytes(home.dir / ".errors");
+  testsupport::KillProgram(pid);
   bool loaded = false;
   Settle(home.dir, "SET", loaded);
   ASSERT_TRUE(loaded);
@@ -314,15 +264,15 @@ TEST_F(ScheduleRun, BundledSeasonKilledAtRandomInstantsPlaysEveryGameOnce) {
   for (int kill = 0; kill < 8 && !finished; ++kill) {
     SCOPED_TRACE(kill);
     int status = -1;
-    const pid_t pid = Start(home.dir, args);
+    const pid_t pid = testsupport::StartProgram(home.dir, args);
     const int after = std::uniform_int_distribution<int>(60, 500)(dice);
     // On a fast machine the season may end before the last kills: then it is checked as it is.
-    if (Wait(pid, after, status) == 0) {
+    if (testsupport::WaitProgram(pid, after, status) == 0) {
       ASSERT_EQ(status, 0) << Bytes(home.dir / ".errors");
       finished = true;
       break;
     }
-    Kill(pid);
+    testsupport::KillProgram(pid);
     bool loaded = false;
     const std::string messages = Settle(home.dir, "SEASON", loaded);
     ASSERT_TRUE(loaded) << messages;

@@ -87,53 +87,6 @@ std::string LoadHere(const fs::path& dir, const std::string& set, bool& loaded) 
   return testing::internal::GetCapturedStderr();
 }
 
-// The program started in dir from an argument vector, standard input empty; with stopAt set
-// it stops itself at that point of its saving (see plat::StopPoint).
-pid_t Start(const fs::path& dir, const std::vector<std::string>& args, const std::string& stopAt = "") {
-  std::vector<std::string> argv = {CORVANTIS_BINARY};
-  argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<char*> cargv;
-  for (std::string& a : argv) cargv.push_back(a.data());
-  cargv.push_back(nullptr);
-  const std::string err = (dir / ".errors").string();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(dir.c_str()) != 0) _exit(120);
-    if (stopAt.empty())
-      unsetenv("CORVANTIS_STOP_AT");
-    else
-      setenv("CORVANTIS_STOP_AT", stopAt.c_str(), 1);
-    const int fin = open("/dev/null", O_RDONLY);
-    const int fout = open("/dev/null", O_WRONLY);
-    const int ferr = open(err.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    if (fin < 0 || fout < 0 || ferr < 0) _exit(121);
-    dup2(fin, 0);
-    dup2(fout, 1);
-    dup2(ferr, 2);
-    execv(cargv[0], cargv.data());
-    _exit(122);
-  }
-  return pid;
-}
-
-// Waits for the child to stop itself or end; true when it stopped.
-bool Stopped(pid_t pid, int limitSeconds) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
-  int status = 0;
-  while (std::chrono::steady_clock::now() < deadline) {
-    const pid_t r = waitpid(pid, &status, WUNTRACED | WNOHANG);
-    if (r == pid) return WIFSTOPPED(status);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return false;
-}
-
-void Kill(pid_t pid) {
-  kill(pid, SIGKILL);
-  int status = 0;
-  waitpid(pid, &status, 0);
-}
-
 int RunToEnd(const fs::path& dir, const std::vector<std::string>& args) {
   return testsupport::RunProgramIn(dir, args).status;
 }
@@ -185,16 +138,17 @@ TEST_F(StatSetDurability, KilledAnywhereTheSetComesBackWholeAndGamesCountOnce) {
       EXPECT_FALSE(fs::exists(home.dir / (std::string("SET") + ext))) << ext;
   };
   for (const std::string& point : points) {
-    const pid_t pid = Start(home.dir, Games(100000, "SET"), point);
-    const bool stopped = Stopped(pid, 120);
-    Kill(pid);
+    const pid_t pid = testsupport::StartProgram(home.dir, Games(100000, "SET"), point);
+    int status = 0;
+    const bool stopped = testsupport::WaitProgram(pid, 120000, status) == 1;
+    testsupport::KillProgram(pid);
     EXPECT_TRUE(stopped) << point;
     check("stopped at " + point);
   }
   for (int round = 0; round < 6; ++round) {
-    const pid_t pid = Start(home.dir, Games(100000, "SET"));
+    const pid_t pid = testsupport::StartProgram(home.dir, Games(100000, "SET"));
     std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(30, 600)(dice)));
-    Kill(pid);
+    testsupport::KillProgram(pid);
     check("killed at random, round " + std::to_string(round));
   }
   EXPECT_GT(games, 0);  // the kills came after finished games, not only before the first

@@ -71,6 +71,60 @@ inline ProgramRun RunProgramIn(const std::filesystem::path& dir, const std::vect
   return result;
 }
 
+// Starts the program in dir from an argument vector without waiting for it: standard input and
+// output /dev/null, standard error into dir/.errors. With stopAt the program stops itself when
+// it reaches that point (plat::StopPoint, read from CORVANTIS_STOP_AT).
+inline pid_t StartProgram(const std::filesystem::path& dir, const std::vector<std::string>& args,
+                          const std::string& stopAt = "") {
+  std::vector<std::string> argv = {CORVANTIS_BINARY};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> cargv;
+  for (std::string& a : argv) cargv.push_back(a.data());
+  cargv.push_back(nullptr);
+  const std::string err = (dir / ".errors").string();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(dir.c_str()) != 0) _exit(120);
+    if (stopAt.empty())
+      unsetenv("CORVANTIS_STOP_AT");
+    else
+      setenv("CORVANTIS_STOP_AT", stopAt.c_str(), 1);
+    const int fin = open("/dev/null", O_RDONLY);
+    const int fout = open("/dev/null", O_WRONLY);
+    const int ferr = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fin < 0 || fout < 0 || ferr < 0) _exit(121);
+    dup2(fin, 0);
+    dup2(fout, 1);
+    dup2(ferr, 2);
+    execv(cargv[0], cargv.data());
+    _exit(122);
+  }
+  return pid;
+}
+
+// Waits up to limitMs for a program StartProgram started: 1 when it stopped itself, 0 when it
+// ended (status: its exit status, -1 after a signal), -1 while it still runs.
+inline int WaitProgram(pid_t pid, int limitMs, int& status) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+  while (std::chrono::steady_clock::now() < deadline) {
+    int ws = 0;
+    if (waitpid(pid, &ws, WUNTRACED | WNOHANG) == pid) {
+      if (WIFSTOPPED(ws)) return 1;
+      status = WIFEXITED(ws) ? WEXITSTATUS(ws) : -1;
+      return 0;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return -1;
+}
+
+// Ends a program StartProgram started, at once, and reaps it.
+inline void KillProgram(pid_t pid) {
+  kill(pid, SIGKILL);
+  int ws = 0;
+  waitpid(pid, &ws, 0);
+}
+
 // Copies the files of the bundled home folder data/ into dir.
 inline void CopyBundledHome(const std::filesystem::path& dir) {
   std::filesystem::create_directories(dir);

@@ -3,6 +3,9 @@
 // both sides computer-managed; cancelling the picker returns to the menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -311,6 +314,42 @@ TEST_F(TwoTeamRun, ATeamFileIsViewedFromTheList) {
   ASSERT_EQ(PickTeams(), ShellStep::LoadPickedTeams);
   EXPECT_EQ(Teams.TeamFileName[1], "DHTEAM.DAT");
   EXPECT_EQ(Teams.TeamFileName[2], "PITBAT.DAT");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TwoTeamRun, TheFileKeysOfTheTitleStartTheOutsidePrograms) {
+  struct Case {
+    const char* name;
+    std::function<void()> keys;
+    std::string logged;
+  };
+  const std::string first = plat::ResolvePath(Upper(Cfg.DataPath) + "DHTEAM.DAT");
+  const Case cases[] = {
+      {"[E]dit", [] { PushText("E"); }, "run: /bin/cat " + first},
+      {"[A]ux", [] { PushText("a"); }, "run: /bin/echo " + first},
+      // The name field starts with the data folder: cleared, then the new name typed.
+      {"[N]ew makes a team file",
+       [] {
+         PushText("N");
+         for (int k = 0; k < 20; ++k) PushKey(KeyDel);
+         PushText("NEWTEAM.X\r");
+       },
+       "run: /bin/cat NEWTEAM.DAT"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Cfg.EditorPath = "/bin/cat ";
+    Cfg.AuxProgram = "/bin/echo ";
+    plat::headless::Log().clear();
+    c.keys();
+    PushKey(KeyEsc);
+    EXPECT_EQ(PickTeams(), ShellStep::MenuLoop);
+    const auto& log = plat::headless::Log();
+    EXPECT_NE(std::find(log.begin(), log.end(), c.logged), log.end()) << (log.empty() ? "" : log.back());
+  }
 }
 
 }  // namespace

@@ -145,7 +145,8 @@ void DispRecords(const SchEditorLayout& layout, const std::string& file, Schedul
     MyBeep();
     image.RecordLength = layout.RecordLength;
     image.Records = {NewScheduleHeader(layout.RecordLength)};
-    SaveImage(file, image);
+    // A file that cannot be made (no such folder, no right to write) has nothing to edit.
+    if (!SaveImage(file, image)) return;
   }
   std::array<int32_t, MaxPages + 1> pageStart{};
   pageStart[1] = 1;

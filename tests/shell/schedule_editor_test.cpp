@@ -83,6 +83,18 @@ TEST(ScheduleEditor, NewFileGetsItsHeaderEvenWhenNothingIsAdded) {
   }
 }
 
+TEST(ScheduleEditor, AFileThatCannotBeMadeIsNamedAndTheEditorLeft) {
+  Folder folder;
+  std::string name = (folder.dir / "NOSUCH" / "SEASON.SCH").string();
+  // The message waits for a key that never comes.
+  EXPECT_THROW(EditSchedule(name), plat::EndOfInput);
+  EXPECT_TRUE(ScreenHas("could not be written"));
+  EXPECT_FALSE(fs::exists(folder.dir / "NOSUCH"));
+  // Its key given, the editor is left at once: no list waits for another.
+  PushKey(KeyEnter);
+  EditSchedule(name);
+}
+
 TEST(ScheduleEditor, TwoDatesTypedInAndSorted) {
   Folder folder;
   std::string name = folder.Schedule();

@@ -29,11 +29,12 @@ inline std::string ReadWholeFile(const std::filesystem::path& path) {
   return text.str();
 }
 
-// Runs the program built for the tests in dir; a run still going after limitSeconds is killed.
-inline ProgramRun RunProgramIn(const std::filesystem::path& dir, const std::vector<std::string>& args,
-                               const std::string& keys = "", int limitSeconds = 300) {
-  const std::filesystem::path in = dir / ".keys", out = dir / ".screen", err = dir / ".errors";
-  std::ofstream(in, std::ios::binary) << keys;
+// Forks the program built for the tests, in dir, its standard input, output and error from and
+// to the given files (created or emptied but for the input). With stopAt the program stops
+// itself when it reaches that point (plat::StopPoint, read from CORVANTIS_STOP_AT).
+inline pid_t SpawnProgram(const std::filesystem::path& dir, const std::vector<std::string>& args,
+                          const std::string& in, const std::string& out, const std::string& err,
+                          const std::string& stopAt) {
   std::vector<std::string> argv = {CORVANTIS_BINARY};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<char*> cargv;
@@ -42,6 +43,10 @@ inline ProgramRun RunProgramIn(const std::filesystem::path& dir, const std::vect
   const pid_t pid = fork();
   if (pid == 0) {
     if (chdir(dir.c_str()) != 0) _exit(120);
+    if (stopAt.empty())
+      unsetenv("CORVANTIS_STOP_AT");
+    else
+      setenv("CORVANTIS_STOP_AT", stopAt.c_str(), 1);
     const int fin = open(in.c_str(), O_RDONLY);
     const int fout = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int ferr = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -52,6 +57,15 @@ inline ProgramRun RunProgramIn(const std::filesystem::path& dir, const std::vect
     execv(cargv[0], cargv.data());
     _exit(122);
   }
+  return pid;
+}
+
+// Runs the program built for the tests in dir; a run still going after limitSeconds is killed.
+inline ProgramRun RunProgramIn(const std::filesystem::path& dir, const std::vector<std::string>& args,
+                               const std::string& keys = "", int limitSeconds = 300) {
+  const std::filesystem::path in = dir / ".keys", out = dir / ".screen", err = dir / ".errors";
+  std::ofstream(in, std::ios::binary) << keys;
+  const pid_t pid = SpawnProgram(dir, args, in.string(), out.string(), err.string(), "");
   ProgramRun result;
   if (pid < 0) return result;
   int wstatus = 0;
@@ -72,34 +86,10 @@ inline ProgramRun RunProgramIn(const std::filesystem::path& dir, const std::vect
 }
 
 // Starts the program in dir from an argument vector without waiting for it: standard input and
-// output /dev/null, standard error into dir/.errors. With stopAt the program stops itself when
-// it reaches that point (plat::StopPoint, read from CORVANTIS_STOP_AT).
+// output /dev/null, standard error into dir/.errors; with stopAt it stops itself there.
 inline pid_t StartProgram(const std::filesystem::path& dir, const std::vector<std::string>& args,
                           const std::string& stopAt = "") {
-  std::vector<std::string> argv = {CORVANTIS_BINARY};
-  argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<char*> cargv;
-  for (std::string& a : argv) cargv.push_back(a.data());
-  cargv.push_back(nullptr);
-  const std::string err = (dir / ".errors").string();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(dir.c_str()) != 0) _exit(120);
-    if (stopAt.empty())
-      unsetenv("CORVANTIS_STOP_AT");
-    else
-      setenv("CORVANTIS_STOP_AT", stopAt.c_str(), 1);
-    const int fin = open("/dev/null", O_RDONLY);
-    const int fout = open("/dev/null", O_WRONLY);
-    const int ferr = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fin < 0 || fout < 0 || ferr < 0) _exit(121);
-    dup2(fin, 0);
-    dup2(fout, 1);
-    dup2(ferr, 2);
-    execv(cargv[0], cargv.data());
-    _exit(122);
-  }
-  return pid;
+  return SpawnProgram(dir, args, "/dev/null", "/dev/null", (dir / ".errors").string(), stopAt);
 }
 
 // Waits up to limitMs for a program StartProgram started: 1 when it stopped itself, 0 when it

@@ -1,7 +1,8 @@
 // The schedule editor and the file manager through the real program on a copy of the bundled
 // home folder: a schedule made in the editor and replayed, one of its dates edited and the file
 // sorted, a series file made by the outside editor (in tmux, where outside programs run) and
-// played, a statistics set deleted, and a damaged schedule the editor will not touch.
+// played, a statistics set deleted, a damaged schedule the editor will not touch, and the
+// editor's keys as a real terminal sends them.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -144,7 +145,7 @@ TEST(FileManagerRun, DeletingAStatisticsSetTakesExactlyItsFiles) {
   EXPECT_TRUE(std::find(expected.begin(), expected.end(), "PAIRS.STS") != expected.end());
 }
 
-// --- the outside editor, which only a real terminal runs ---
+// --- a real terminal, through tmux: the outside editor runs only there ---
 
 namespace {
 
@@ -212,4 +213,47 @@ TEST(FileManagerRun, NewSeriesFileIsWrittenByTheEditorAndPlayed) {
   std::string run = MenuEntry(3) + Down + "\r" + RunSetUpAsOffered(false);
   auto played = testsupport::RunProgramIn(home.dir, {"/LS:LINES.TXT"}, run, 240);
   EXPECT_EQ(LineScoreGames(home.dir / "LINES.TXT").size(), 2u) << played.screen;
+}
+
+TEST(FileManagerRun, ScheduleEditorKeysInARealTerminal) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  Home home("termsch");
+  const std::string session = "termsch" + std::to_string(::getpid());
+  Tmux("new-session -d -s " + session + " -x 80 -y 25 \"cd '" + home.dir.string() + "' && LANG=C.UTF-8 " +
+       CORVANTIS_BINARY + "\"");
+  auto keys = [&](const std::string& k) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Tmux("send-keys -t " + session + " " + k);
+  };
+  WaitFor(session, "S I M U L A T O R", 20);
+  keys("Enter");
+  WaitFor(session, "Schedule Mode", 10);
+  for (const char* k : {"Down", "Down", "Enter"}) keys(k);
+  std::string screen = WaitFor(session, "SAMPLE.SCH", 10);
+  ASSERT_NE(screen.find("SCH files are a database of games played by date."), std::string::npos) << screen;
+  keys("N");
+  WaitFor(session, "Enter filename of NEW Schedule File:", 10);
+  keys("TERM Enter");
+  screen = WaitFor(session, "Highlight Record  F2=Sort By Date", 10);
+  ASSERT_NE(screen.find("Hit <"), std::string::npos) << screen;
+  // Two dates, the later one first, then sorted with F2.
+  keys("IC");
+  screen = WaitFor(session, "Hit ESC When Done", 10);
+  ASSERT_NE(screen.find("Date:"), std::string::npos) << screen;
+  keys("09/02/27CEDAR Tab HARBOR Escape");
+  keys("IC");
+  keys("09/01/27HARBOR Tab CEDAR Escape");
+  keys("F2");
+  keys("Escape");
+  screen = WaitFor(session, "TERM.SCH", 10);
+  EXPECT_NE(screen.find("TERM.SCH"), std::string::npos) << screen;
+  keys("Escape");
+  WaitFor(session, "ZOV Main Menu", 10);
+  keys("q");
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  Tmux("kill-session -t " + session);
+  const std::string bytes = Bytes(home.dir / "TERM.SCH");
+  ASSERT_EQ(bytes.size(), 3u * 430);
+  EXPECT_EQ(Record(bytes, 2).substr(2, 24), "09/01/27HARBOR  CEDAR   ");
+  EXPECT_EQ(Record(bytes, 3).substr(2, 24), "09/02/27CEDAR   HARBOR  ");
 }

@@ -1,8 +1,8 @@
 // The managing step of a pass: the computer manager's decisions, one play request at a time,
 // the pass's die, the infield-in notice, and at most one managing action (documentation, score
 // card, box score, the bullpen call, the pitching change with the computer's double switch,
-// the computer's pinch runner and pinch hitter, the position swap). Every action sends the
-// pass back to the batter's introduction.
+// pinch runners and pinch hitters, the lineup screen's substitutions, the lineup views, the
+// position swap). Every action sends the pass back to the batter's introduction.
 #include <string>
 
 #include "common/display.h"
@@ -17,12 +17,16 @@
 #include "game/field_diagram.h"
 #include "game/lineup_panels.h"
 #include "game/play_by_play.h"
+#include "game/status_panels.h"
+#include "common/text.h"
 #include "model/messages.h"
+#include "model/model.h"
 #include "model/ratings.h"
 #include "model/tallies.h"
 #include "managers/bullpen_screen.h"
 #include "managers/def_dialog.h"
 #include "managers/double_switch.h"
+#include "managers/lineup_screen.h"
 #include "managers/manage.h"
 #include "managers/pinch_hitters.h"
 #include "managers/pinch_runners.h"
@@ -30,6 +34,8 @@
 #include "platform/platform.h"
 #include "stats/box_score.h"
 #include "stats/score_card.h"
+#include "toolkit/menubar.h"
+#include "toolkit/pickers.h"
 #include "toolkit/picture.h"
 #include "toolkit/screen.h"
 #include "toolkit/viewer.h"
@@ -129,8 +135,23 @@ void PitchingChange() {
   Flags.VisitMound = FalseVal;
 }
 
-// The computer's pinch runner goes in for the runner it named; a person's side is not offered
-// the bench screen yet.
+// The batting side's pitcher has left the game for a pinch runner or hitter, who now stands in
+// the batting slot. Under the warm-up rule a person's side needs its next pitcher ready: when
+// the newcomer is one of the staff himself he will pitch (just started throwing), otherwise the
+// person is asked to start someone throwing.
+void PitcherLeftTheBattingOrder(int32_t slot) {
+  const int32_t it = Sit.it;
+  if (Teams.PosCode[slot][it] != 1 || Cfg.WarmupRule == FalseVal || Sit.AutoManager[it] != FalseVal) return;
+  const int32_t f = FindPlayer(10, Teams.StaffEnd[it], it, Teams.PlayerName[slot][it], 0);
+  if (f != 0) {
+    Tally.WarmUp[f][it] = 1;
+    Tally.CurPitcher[it] = f;
+  } else {
+    BullpenPrompt(it);
+  }
+}
+
+// A pinch runner goes in for a runner: the computer's choice or the person's.
 void PinchRunner() {
   const int32_t it = Sit.it;
   PinchR(Sit.SubSlot, Sit.RunnerSlot);
@@ -149,9 +170,10 @@ void PinchRunner() {
   const int32_t reference = Teams.RefPtr[Sit.RunnerSlot][it];
   if (reference >= 0 && reference <= MaxPlayerSlot) Tally.PosPlayed[reference][it][12] = 1;
   Dbg.DbgPRun += 1;
+  PitcherLeftTheBattingOrder(Sit.RunnerSlot);
 }
 
-// The computer's pinch hitter bats for the batter; he stays up until his plate appearance ends.
+// A pinch hitter bats for the batter; he stays up until his plate appearance ends.
 void PinchHitter() {
   const int32_t it = Sit.it;
   PinchH(Sit.SubSlot);
@@ -167,6 +189,60 @@ void PinchHitter() {
   Sit.PinchEntered = TrueVal;
   const int32_t reference = Teams.RefPtr[Sit.BatterSlot][it];
   if (reference >= 0 && reference <= MaxPlayerSlot) Tally.PosPlayed[reference][it][11] = 1;
+  PitcherLeftTheBattingOrder(Sit.BatterSlot);
+}
+
+// The fielding side's lineup screen, then the game screen drawn again around it.
+void LineupSubstitutions() {
+  const int32_t id = Sit.id;
+  int32_t changed = FalseVal;
+  PushScreen();
+  LineUp(id, changed);
+  PopScreen();
+  Sit.CreditPositions = TrueVal;
+  if (Geo.GfxOn) WinGfxRefresh();
+  ScrLineScore(TrueVal, TrueVal);
+  BatOrder();
+  PutMenuBar(0);
+  ShowNorm();
+  ShowGameOf();
+  ShowPlayerStats();
+  Defens(0);
+  BaseRunners();
+  if (changed != FalseVal) {
+    MsgLine("28", "0", "0", "01", 0, id, 0, 0);
+    Sit.PauseAfterIntro = TrueVal;
+  }
+}
+
+// A team's whole roster in a scrollable window: the batting order on top, the pitchers and the
+// bench below, until Enter or ESC.
+void LineupView(int32_t team) {
+  const int32_t r = Geo.OriginRow, c = Geo.OriginCol;
+  if (Geo.GfxOn) WinHole(30, r + 1, c + 2, r + 24, c + 79);
+  PushScreen();
+  DispWindow(r + 1, c + 2, r + 23, c + 77, Colors.AttrWindow, "'" + RTrim(Teams.TeamName[team]) + " Lineup",
+             Glyph.PtrLeft + " " + Glyph.PtrRight, 1, 0, 1);
+  QPrint(r + 16, c + 77, "\xc1", Colors.AttrWindow);
+  QPrint(r + 17, c + 77, Glyph.PtrUp, Colors.AttrWindow);
+  QPrint(r + 18, c + 77, Glyph.PtrDown, Colors.AttrWindow);
+  QPrint(r + 19, c + 77, "\xc2", Colors.AttrWindow);
+  int32_t lastSlot = 0;
+  BuildRoster(team, 1, MaxPlayerSlot, TrueVal, lastSlot);
+  int32_t rowOff = 0, colOff = 0, key = 0;
+  do {
+    RosterGrid(1, 10, rowOff, colOff, r + 3, c + 4, 10, 20, 72);
+    QPrint(r + 13, c + 3, std::string(26, '\xc4') + " Pitchers and Bench " + std::string(28, '\xc4'),
+           Colors.AttrWindow);
+    RosterGrid(11, 9, rowOff, colOff, r + 14, c + 4, 0, 20, 72);
+    GetScrollKey(key, rowOff, colOff);
+  } while (key != KeyEnter && key != KeyEsc);
+  Pickers.RosterLines.clear();
+  PopScreen();
+  if (Geo.GfxOn) {
+    WinHoleFill(30);
+    WinGfxRefresh();
+  }
 }
 
 // The fielding side swaps the positions of two of its players.
@@ -215,19 +291,21 @@ PassStep ManagingActions() {
     CallTheBullpen();
   } else if (Flags.VisitMound != FalseVal) {
     PitchingChange();
-  } else if (Flags.PinchRun != FalseVal && Sit.AutoManager[Sit.it] != FalseVal) {
+  } else if (Flags.PinchRun != FalseVal) {
     PinchRunner();
-  } else if (Flags.PinchHit != FalseVal && Sit.PinchHitterUp == FalseVal && Sit.AutoManager[Sit.it] != FalseVal) {
+  } else if (Flags.PinchHit != FalseVal && Sit.PinchHitterUp == FalseVal) {
     PinchHitter();
+  } else if (Flags.PlayerSub != FalseVal) {
+    LineupSubstitutions();
+  } else if (Flags.ViewHomeLineup != FalseVal || Flags.ViewVisLineup != FalseVal) {
+    LineupView(Flags.ViewHomeLineup != FalseVal ? 2 : 1);
   } else if (Flags.SwapPositions != FalseVal) {
     SwapFieldersPositions();
   } else {
-    // The person's substitution and lineup screens (pinch runner, pinch hitter, lineup changes,
-    // lineup views) are not offered yet, and a second pinch hitter for the same plate
-    // appearance is not allowed: those requests are dropped and the pass goes on, so a request
-    // raised at every consultation cannot hold the batter at his introduction for ever.
-    Flags.PinchRun = Flags.PinchHit = Flags.PlayerSub = FalseVal;
-    Flags.ViewHomeLineup = Flags.ViewVisLineup = FalseVal;
+    // A second pinch hitter for the same plate appearance is not allowed: the request is
+    // dropped and the pass goes on, so a request raised at every consultation cannot hold the
+    // batter at his introduction for ever.
+    Flags.PinchHit = FalseVal;
     return PassStep::PrePitch;
   }
   return PassStep::Introduction;

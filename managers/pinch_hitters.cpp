@@ -7,9 +7,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/display.h"
 #include "common/game_state.h"
+#include "common/scoped_value.h"
+#include "common/settings.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
 #include "common/text.h"
@@ -17,10 +20,13 @@
 #include "model/model.h"
 #include "model/tallies.h"
 #include "managers/batter_ratings.h"
+#include "managers/bench_screen.h"
 #include "managers/pitching_changes.h"
 #include "platform/input.h"
 #include "toolkit/format.h"
+#include "toolkit/picture.h"
 #include "toolkit/screen.h"
+#include "toolkit/windows.h"
 
 PinchHitCandidates PHList;
 
@@ -72,20 +78,31 @@ void AddCandidate(int32_t i, int32_t it, std::string& trail) {
   entry.AdjKey = RatingKey(MatchupRating(v, i, it));
 }
 
-void Substitute(int32_t& substituteSlot) {
+// Relievers left to take the mound; a person may bring in a pitcher who needs a day off, so the
+// rest-day rule does not count for a person's side.
+int32_t RelieversLeft(int32_t it) {
+  ScopedValue<int32_t> restRule(Cfg.DaysOffRule);
+  if (Sit.AutoManager[it] == FalseVal) Cfg.DaysOffRule = FalseVal;
+  int32_t relievers = 0, lastSlot = 0;
+  CountBullpen(it, relievers, lastSlot);
+  return relievers;
+}
+
+// The pinch hitter goes in; popupRow is the bench window's bottom row for a person's refusal.
+void Substitute(int32_t& substituteSlot, int32_t popupRow) {
   const int32_t it = Checked(Sit.it, 1, 2, "team at bat");
   const int32_t s = Checked(substituteSlot, 1, MaxPlayerSlot, "pinch hitter's slot");
   const int32_t batter = Checked(Sit.BatterSlot, 1, 9, "batter's slot");
   AddPlay(it, Teams.RefPtr[batter][it], "9", "(for PH)");
   const int32_t position = Teams.PosCode[batter][it];
-  if (position == 1) {
-    int32_t relievers = 0, lastSlot = 0;
-    CountBullpen(it, relievers, lastSlot);
-    if (relievers == 0) {
-      // Nobody could pitch the next inning: the pitcher bats for himself.
-      substituteSlot = 0;
-      return;
+  if (position == 1 && RelieversLeft(it) == 0) {
+    // Nobody could pitch the next inning: the pitcher bats for himself.
+    if (Sit.AutoManager[it] == FalseVal) {
+      int32_t key = 0;
+      PopMsg(popupRow, Geo.OriginCol + 23, " You don't have any pitchers left! ", Colors.AttrPopup, 2, key);
     }
+    substituteSlot = 0;
+    return;
   }
   SwitchPlayers(s, batter, it);
   Teams.PosCode[batter][it] = position;  // he takes the place (1: the pitcher's place)
@@ -95,6 +112,35 @@ void Substitute(int32_t& substituteSlot) {
     Teams.Removed[current][it] = TrueVal;
   }
   AddSub(batter, it, Teams.RefPtr[batter][it]);
+}
+
+// The person's bench screen: a player taken out or one who pitched today is refused and the
+// list shown again; ESC sends nobody in.
+void PersonsPinchHitter(int32_t& substituteSlot) {
+  const int32_t it = Sit.it;
+  PushScreen();
+  std::vector<PlayerPickEntry> bench;
+  int32_t count = 0;
+  BuildBenchList(it, bench, count);
+  int32_t bottom = 0;
+  for (;;) {
+    substituteSlot = PickFromBench(it, bench, count, Geo.OriginRow + 5, 30, bottom);
+    if (substituteSlot == 0) break;
+    const char* refusal = nullptr;
+    if (Teams.Removed[substituteSlot][it] != FalseVal) refusal = " Player has already hit the showers! Try again. ";
+    else if (PitchedToday(substituteSlot, it)) refusal = " Already used as a pitcher! Try again. ";
+    if (refusal == nullptr) {
+      Substitute(substituteSlot, bottom);
+      break;
+    }
+    int32_t key = 0;
+    PopMsg(bottom, Geo.OriginCol + 16, refusal, Colors.AttrPopup, 2, key);
+  }
+  PopScreen();
+  if (Geo.GfxOn) {
+    WinHoleFill(30);
+    WinGfxRefresh();
+  }
 }
 
 }  // namespace
@@ -144,12 +190,8 @@ void PinchH(int32_t& substituteSlot) {
   try {
     const int32_t it = Sit.it;
     if (it < 1 || it > 2) throw std::out_of_range("team at bat");
-    if (Sit.AutoManager[it] == FalseVal) {
-      // The person's bench screen is not offered: nobody goes in.
-      substituteSlot = 0;
-      return;
-    }
-    if (substituteSlot > Teams.StaffEnd[it]) Substitute(substituteSlot);
+    if (Sit.AutoManager[it] == FalseVal) PersonsPinchHitter(substituteSlot);
+    else if (substituteSlot > Teams.StaffEnd[it]) Substitute(substituteSlot, 0);
   } catch (const plat::EndOfInput&) {
     throw;
   } catch (const std::exception&) {

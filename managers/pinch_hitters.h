@@ -35,7 +35,9 @@ bool BenchEligible(int32_t i, int32_t it, bool forRunner, bool batterIsPitcher);
 // appends "2" to the trail for every candidate tried. i follows the bench slot being looked at,
 // for the computer manager's error report.
 void FindPHCandidates(std::string& trail, int32_t& i);
-// Put the computer's chosen bench player (substituteSlot) in for the batter. Out: the bench slot
-// now holding the replaced batter, 0 when a pitcher was to be replaced and no reliever is left.
-// A value not above StaffEnd changes nothing.
+// Put a pinch hitter in for the batter: for a computer-managed side the bench player it chose
+// (substituteSlot; a value not above StaffEnd changes nothing), for a person's side the one
+// picked on the bench screen. Out: the bench slot now holding the replaced batter, 0 when
+// nobody went in (the person left the screen, or a pitcher was to be replaced and no reliever
+// is left).
 void PinchH(int32_t& substituteSlot);

@@ -1,6 +1,6 @@
 // The managing step before the pre-pitch phase, with both sides managed by people so that the
 // computer manager stays out: one play request at a time, the pass's die, and the requests
-// whose screens are not offered, which are dropped so the pass goes on.
+// that cannot be carried out, which are dropped so the pass goes on.
 #include <gtest/gtest.h>
 
 #include "common/display.h"
@@ -57,16 +57,12 @@ TEST_F(Managing, QuickPlayWithoutTheScreen) {
   EXPECT_EQ(Disp.DelayLevel, 0);
 }
 
-TEST_F(Managing, RequestsWithoutTheirScreensAreDroppedAndThePassGoesOn) {
-  int32_t StrategyFlags::*requests[] = {&StrategyFlags::PinchRun, &StrategyFlags::PinchHit,
-                                        &StrategyFlags::PlayerSub, &StrategyFlags::ViewHomeLineup,
-                                        &StrategyFlags::ViewVisLineup};
-  for (auto request : requests) {
-    SetUp();
-    Flags.*request = TrueVal;
-    EXPECT_EQ(ManagingActions(), PassStep::PrePitch);
-    EXPECT_EQ(Flags.*request, FalseVal);
-  }
+TEST_F(Managing, ASecondPinchHitterIsDroppedAndThePassGoesOn) {
+  // A pinch hitter is never replaced by another before his plate appearance is over.
+  Sit.PinchHitterUp = TrueVal;
+  Flags.PinchHit = TrueVal;
+  EXPECT_EQ(ManagingActions(), PassStep::PrePitch);
+  EXPECT_EQ(Flags.PinchHit, FalseVal);
 }
 
 }  // namespace

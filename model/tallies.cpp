@@ -4,6 +4,7 @@
 #include "model/tallies.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "common/game_state.h"
 #include "common/tallies.h"
@@ -32,6 +33,12 @@ bool PitcherThrowsLeft() {
 
 bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
 
+// A table of plain counters back to zero.
+template <typename Table>
+void Zero(Table& table) {
+  std::memset(&table, 0, sizeof table);
+}
+
 // The current batter, pitcher and both teams are inside the tables.
 bool SituationInRange() {
   return InRange(Sit.it, 1, 2) && InRange(Sit.id, 1, 2) && InRange(Sit.Ref, 0, MaxPlayerSlot) &&
@@ -41,21 +48,38 @@ bool SituationInRange() {
 }  // namespace
 
 void ClearGameStats() {
-  // The play log itself is created with the team tables; a new game only empties it. The
-  // batting-slot histories are started by the lineup snapshot and survive here.
-  static const GameTallies blank;
-  std::string histories[10][3];
-  for (int32_t slot = 0; slot <= 9; ++slot)
-    for (int32_t team = 0; team <= 2; ++team) histories[slot][team] = Tally.BatSlotHist[slot][team];
-  Tally = blank;
-  for (int32_t slot = 0; slot <= 9; ++slot)
-    for (int32_t team = 0; team <= 2; ++team) Tally.BatSlotHist[slot][team] = histories[slot][team];
+  // Counter tables are zeroed one by one instead of copying a blank set of tallies over them:
+  // that copy is about 100 KB with the play log, at every game. The play log is only emptied
+  // (AddPlay writes every field of an entry it reaches), and the batting-slot histories are the
+  // lineup snapshot's, so they stay as they are.
+  GameTallies& t = Tally;
+  for (PerRef<int32_t>* table :
+       {&t.PitOuts, &t.PitSO,   &t.PitH,    &t.PitBB,    &t.PitR,    &t.PitBF,    &t.PitER,   &t.Pit2B,
+        &t.Pit3B,   &t.PitHR,   &t.PitHBP,  &t.PitBS,    &t.WarmUp,  &t.BatAB,    &t.BatABvR, &t.BatABvL,
+        &t.BatR,    &t.BatH,    &t.BatHvR,  &t.BatHvL,   &t.BatRBI,  &t.BatHR,    &t.BatHRvR, &t.BatHRvL,
+        &t.Bat3B,   &t.Bat3BvR, &t.Bat3BvL, &t.Bat2B,    &t.Bat2BvR, &t.Bat2BvL,  &t.BatBB,   &t.BatBBvR,
+        &t.BatBBvL, &t.BatHBP,  &t.BatErr,  &t.BatSO,    &t.BatSOvR, &t.BatSOvL,  &t.BatSB,   &t.BatCS,
+        &t.BatGIDP, &t.BatSF,   &t.BatSH,   &t.StealTry})
+    Zero(*table);
+  Zero(t.InningRuns);
+  for (int32_t (*totals)[3] : {&t.Runs, &t.Hits, &t.Errors, &t.CurPitcher, &t.np, &t.BatUp, &t.DoublePlays,
+                               &t.LeftOnBase, &t.CloserUsed, &t.PHUsed, &t.PitchCount, &t.TeamStealTry})
+    Zero(*totals);
+  Zero(t.iyp);
+  for (int32_t team = 0; team <= 2; ++team) {
+    t.WPList[team].clear();
+    t.PBList[team].clear();
+    t.HBPList[team].clear();
+  }
+  Zero(t.PosPlayed);
+  Zero(t.PosPO);
+  Zero(t.PosA);
+  t.PlayLogCount = 0;
   for (auto& slotRow : Teams.Removed)
     for (auto& removed : slotRow) removed = FalseVal;
   Por = PitchersOfRecord{};
   Sit.WinningTeam = 0;
   Sit.Inning = 0;
-  Tally.PlayLogCount = 0;
   Sit.HomeRunHit = FalseVal;
   Sit.PinchEntered = FalseVal;
 }

@@ -4,13 +4,18 @@
 
 #include <string>
 
+#include "common/display.h"
 #include "common/game_state.h"
+#include "common/random.h"
 #include "common/settings.h"
+#include "common/state.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
+#include "game/driver.h"
 #include "game/screen_panels.h"
 #include "model/tallies.h"
+#include "shell/game_setup.h"
 
 namespace {
 
@@ -109,6 +114,32 @@ TEST(GameStats, ClearGameStatsStartsAFreshGame) {
   EXPECT_EQ(Sit.WinningTeam, 0);
   EXPECT_EQ(Sit.HomeRunHit, FalseVal);
   EXPECT_EQ(Tally.BatSlotHist[2][1], "02");  // the histories are the lineup snapshot's
+}
+
+// After a whole game every kind of counter has been written; clearing must leave tallies equal
+// to fresh ones, but for the play log's entries past its (now zero) count and the histories.
+TEST(GameStats, ClearGameStatsAfterAGameLeavesFreshTallies) {
+  ResetSharedState();
+  Cfg.DataPath = std::string(CORVANTIS_SOURCE_DIR) + "/data/";
+  Cfg.StatSetName.clear();
+  Cfg.BoxScoreName.clear();
+  Cfg.Unattended = "Y";
+  Cfg.PauseGame = "N";
+  Disp.DelayLevel = 0;
+  Disp.DisplayOn = false;
+  SeedRandom(99);
+  ASSERT_TRUE(GameSetup("BAYSIDE.DAT", "HARBOR.DAT"));
+  Sched.RepeatCount = 1;
+  Sched.RepeatGame = 0;
+  PlayOneGame();
+  ASSERT_GT(Tally.PlayLogCount, 0);
+  ClearGameStats();
+  GameTallies expected;
+  for (int32_t k = 0; k <= MaxPlayLog; ++k) expected.PlayLog[k] = Tally.PlayLog[k];
+  for (int32_t slot = 0; slot <= 9; ++slot)
+    for (int32_t team = 0; team <= 2; ++team) expected.BatSlotHist[slot][team] = Tally.BatSlotHist[slot][team];
+  EXPECT_TRUE(Tally == expected);
+  ResetSharedState();
 }
 
 TEST(GameStats, BallCountAndRunCounters) {

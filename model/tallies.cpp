@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "common/game_state.h"
 #include "common/tallies.h"
@@ -20,10 +21,10 @@ std::string TwoDigits(int32_t player) {
   return digits.substr(digits.size() - 2);
 }
 
-std::string FitText(const std::string& text, size_t width) {
-  std::string fitted = text.substr(0, std::min(text.size(), width));
-  fitted.resize(width, ' ');
-  return fitted;
+// The field takes the text cut or blank-padded to its width, in the room it already has.
+void FitInto(std::string& field, std::string_view text, size_t width) {
+  field.assign(text.substr(0, std::min(text.size(), width)));
+  field.resize(width, ' ');
 }
 
 bool PitcherThrowsLeft() {
@@ -109,8 +110,8 @@ void AddPlay(int32_t team, int32_t player, const std::string& code, const std::s
   entry.inning = static_cast<int16_t>(Sit.Inning);
   entry.team = static_cast<int16_t>(team);
   entry.player = static_cast<int16_t>(player);
-  entry.code = FitText(code, 1);
-  entry.text = FitText(text, 30);
+  FitInto(entry.code, code, 1);
+  FitInto(entry.text, text, 30);
   entry.first = Sit.RunnerOn1 != 0 ? " X" : " .";
   entry.second = Sit.RunnerOn2 != 0 ? " X" : " .";
   entry.third = Sit.RunnerOn3 != 0 ? " X" : " .";
@@ -119,8 +120,8 @@ void AddPlay(int32_t team, int32_t player, const std::string& code, const std::s
     entry.runs = "  ";
   } else {
     // The number-to-text conversion: a blank for the sign of a positive number.
-    std::string digits = runs > 0 ? " " + std::to_string(runs) : std::to_string(runs);
-    entry.runs = FitText(digits, 2);
+    const std::string digits = runs > 0 ? " " + std::to_string(runs) : std::to_string(runs);
+    FitInto(entry.runs, digits, 2);
   }
 }
 

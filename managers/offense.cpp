@@ -38,7 +38,25 @@ int32_t Checked(int32_t value, int32_t low, int32_t high, const char* what) {
   return value;
 }
 
-float KeyValue(const std::string& key) { return static_cast<float>(std::stoi(key)) / 1000.0f; }
+float KeyValue(const std::string& key) {
+  if (key.size() == 4 && std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return static_cast<float>((key[0] - '0') * 1000 + (key[1] - '0') * 100 + (key[2] - '0') * 10 + (key[3] - '0')) /
+           1000.0f;
+  return static_cast<float>(std::stoi(key)) / 1000.0f;
+}
+
+// The candidates 1..av by a key, highest first, equal keys in the order they were found: a
+// stable insertion sort, which needs no buffer for the few bench players there are.
+void SortCandidates(int32_t av, std::string PHCandRec::*key) {
+  PHCandRec* cand = PHList.PHCand;
+  for (int32_t k = 2; k <= av; ++k) {
+    if (!(cand[k].*key > cand[k - 1].*key)) continue;
+    PHCandRec moving = std::move(cand[k]);
+    int32_t j = k;
+    for (; j > 1 && moving.*key > cand[j - 1].*key; --j) cand[j] = std::move(cand[j - 1]);
+    cand[j] = std::move(moving);
+  }
+}
 
 // What the offence's decisions read, taken once at the start of the half.
 struct AtBat {
@@ -102,11 +120,10 @@ bool PinchHitter(const AtBat& ab, int32_t runnersOn, bool want, std::string& tra
   const int32_t av = PHList.Av;
   available = av;
   if (av < 1) return false;
-  PHCandRec* first = &PHList.PHCand[1];
-  std::stable_sort(first, first + av, [](const PHCandRec& a, const PHCandRec& b) { return a.RawKey > b.RawKey; });
+  SortCandidates(av, &PHCandRec::RawKey);
   const float best = KeyValue(PHList.PHCand[1].RawKey);
   if (!(best - OveruseOPS(ab.batter, ab.it) > 0.18f || want)) return false;
-  std::stable_sort(first, first + av, [](const PHCandRec& a, const PHCandRec& b) { return a.AdjKey > b.AdjKey; });
+  SortCandidates(av, &PHCandRec::AdjKey);
   const float r = RND();
   int32_t pick = 1;
   if (av == 2)

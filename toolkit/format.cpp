@@ -106,5 +106,12 @@ std::string FullName(const std::string& name) {
 
 std::string RatingKey(float x) {
   float scaled = 1000.0f * x;
-  return PadZero(NumberText(RoundHalfEven(scaled)), 4);
+  const int32_t n = RoundHalfEven(scaled);
+  if (n >= 0 && n <= 9999) {
+    // The usual rating, written straight as its four digits.
+    const char key[4] = {static_cast<char>('0' + n / 1000), static_cast<char>('0' + n / 100 % 10),
+                         static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
+    return std::string(key, 4);
+  }
+  return PadZero(NumberText(n), 4);
 }

@@ -58,7 +58,9 @@ TEST_F(FormattingTest, RatingKeysSortLikeTheRatings) {
     const char* key;
   } const cases[] = {{0.0f, "0000"}, {0.25f, "0250"}, {1.0f, "1000"}, {9.999f, "9999"},
                      {0.0125f, "0012"},  // 12.5 rounds half to even
-                     {0.0135f, "0014"}};
+                     {0.0135f, "0014"},
+                     // Out of the four digits: the last four characters of the number's text.
+                     {12.5f, "2500"}, {-0.25f, "-250"}, {-0.0625f, "0-62"}, {-1.25f, "1250"}};
   for (const auto& c : cases) EXPECT_EQ(RatingKey(c.x), c.key) << c.x;
 }
 

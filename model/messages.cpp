@@ -223,13 +223,19 @@ void SearchMsg(const std::vector<MessageRec>& table, int32_t start, int32_t leng
     return;
   }
   const std::string wanted = Pad(key.substr(0, static_cast<size_t>(length)), static_cast<size_t>(length));
+  const size_t from = static_cast<size_t>(start - 1), width = static_cast<size_t>(length);
+  std::string padded;
   while (lo <= hi) {
     const int32_t mid = (lo + hi) / 2;
     const std::string& rec = table[static_cast<size_t>(mid)].Rec;
-    const std::string field =
-        static_cast<size_t>(start - 1) < rec.size()
-            ? Pad(rec.substr(static_cast<size_t>(start - 1), static_cast<size_t>(length)), static_cast<size_t>(length))
-            : std::string(static_cast<size_t>(length), ' ');
+    // A record long enough is compared in place; a short one as its blank-padded field.
+    std::string_view field;
+    if (from + width <= rec.size()) {
+      field = std::string_view(rec).substr(from, width);
+    } else {
+      padded = from < rec.size() ? Pad(rec.substr(from, width), width) : std::string(width, ' ');
+      field = padded;
+    }
     if (field == wanted) {
       index = mid;
       break;
@@ -242,56 +248,97 @@ void SearchMsg(const std::vector<MessageRec>& table, int32_t start, int32_t leng
   work = lo;
 }
 
+namespace {
+
+// The search key of four codes and variant "001", written as MessageKeyOf writes the key.
+std::string SearchKeyOf(const std::string& c, const std::string& p, const std::string& s, const std::string& d) {
+  char key[MessageRec::SearchWidth];
+  const auto two = [](const std::string& code, char* out) {
+    if (code.size() >= 2) {
+      out[0] = code[code.size() - 2];
+      out[1] = code[code.size() - 1];
+    } else {
+      out[0] = '0';
+      out[1] = code.empty() ? '0' : code[0];
+    }
+  };
+  two(c, key);
+  key[2] = p.empty() ? '0' : p[0];
+  key[3] = s.empty() ? '0' : s[0];
+  two(d, key + 4);
+  key[6] = '0';
+  key[7] = '0';
+  key[8] = '1';
+  return std::string(key, sizeof key);
+}
+
+// A comment line put in place: the pronouns of a women's team, then the panel's width.
+void FinishComment(int32_t team, std::string& line) {
+  if (team >= 1 && team <= 2 && Teams.Female[team] != FalseVal)
+    for (const auto& [from, to] : PronounTurns) ReplaceAll(line, from, to);
+  line.resize(CommentWidth, ' ');
+}
+
+}  // namespace
+
 void MsgLine(const std::string& cCode, const std::string& pCode, const std::string& sCode,
              const std::string& dCode, int32_t subjectSlot, int32_t subjectTeam,
              int32_t secondSlot, int32_t secondTeam) {
-  const std::string key = MessageKeyOf(cCode, pCode, sCode, dCode);
+  const std::string key = SearchKeyOf(cCode, pCode, sCode, dCode);
   int32_t found = 0;
   int32_t work = 0;
-  SearchMsg(Catalogue.MessageTab, 1, 9, 1, Catalogue.MsgCount, key + "001", found, work);
-  std::string text;
+  SearchMsg(Catalogue.MessageTab, 1, 9, 1, Catalogue.MsgCount, key, found, work);
   if (found == 0) {
-    text = "Not found in baseball.msg:" + key + "001";
-  } else {
-    int32_t n = 0;
-    for (int32_t i = found; i <= Catalogue.MsgCount; ++i) {
-      if (Catalogue.MessageTab[static_cast<size_t>(i)].MessageKey() != key) break;
-      ++n;
-      if (n <= MessageCatalogue::MaxVariants)
-        Catalogue.MsgVariants[static_cast<size_t>(n)] =
-            std::string(Catalogue.MessageTab[static_cast<size_t>(i)].Text());
+    std::string text = "Not found in baseball.msg:" + key;
+    const size_t width = static_cast<size_t>(std::max(Geo.OriginCol + 38, 0));
+    if (text.size() > width) text.resize(width);
+    AddComment(subjectTeam, text);
+    return;
+  }
+  const std::string_view messageKey = std::string_view(key).substr(0, MessageRec::KeyWidth);
+  int32_t n = 0;
+  for (int32_t i = found; i <= Catalogue.MsgCount; ++i) {
+    if (Catalogue.MessageTab[static_cast<size_t>(i)].MessageKey() != messageKey) break;
+    ++n;
+    if (n <= MessageCatalogue::MaxVariants)
+      Catalogue.MsgVariants[static_cast<size_t>(n)].assign(Catalogue.MessageTab[static_cast<size_t>(i)].Text());
+  }
+  // One die per line found: variants past the fifteenth are never drawn.
+  const int32_t pick = RandInt(std::min(n, MessageCatalogue::MaxVariants));
+  // The line is built where it is kept, the next comment slot, which is taken only when the
+  // variant is not a silent one; a thirteenth line of one play is dropped.
+  if (Sit.CommentCount >= MaxCommentLines) return;
+  std::string& text = Sit.CommentLines[Sit.CommentCount + 1];
+  text.assign(Catalogue.MsgVariants[static_cast<size_t>(pick)]);
+  text.resize(MessageRec::TextWidth, ' ');
+  if (!QuickPlay()) {
+    // Exactly one marker is filled: the location "#" before "*" before "@".
+    const size_t a = text.find('@');
+    const size_t b = text.find('*');
+    const size_t h = text.find('#');
+    size_t at = std::string::npos;
+    std::string name;
+    if ((a != std::string::npos || b != std::string::npos) && subjectSlot > 0 &&
+        ValidPlayer(subjectSlot, subjectTeam)) {
+      const std::string& full = Teams.PlayerName[subjectSlot][subjectTeam];
+      name = (a != std::string::npos && full.find(',') != std::string::npos) ? FullName(full)
+                                                                             : LastName(full);
+      at = (b != std::string::npos) ? b : a;
     }
-    // One die per line found: variants past the fifteenth are never drawn.
-    const int32_t pick = RandInt(std::min(n, MessageCatalogue::MaxVariants));
-    text = Pad(Catalogue.MsgVariants[static_cast<size_t>(pick)], MessageRec::TextWidth);
-    if (!QuickPlay()) {
-      // Exactly one marker is filled: the location "#" before "*" before "@".
-      const size_t a = text.find('@');
-      const size_t b = text.find('*');
-      const size_t h = text.find('#');
-      size_t at = std::string::npos;
-      std::string name;
-      if ((a != std::string::npos || b != std::string::npos) && subjectSlot > 0 &&
-          ValidPlayer(subjectSlot, subjectTeam)) {
-        const std::string& full = Teams.PlayerName[subjectSlot][subjectTeam];
-        name = (a != std::string::npos && full.find(',') != std::string::npos) ? FullName(full)
-                                                                               : LastName(full);
-        at = (b != std::string::npos) ? b : a;
-      }
-      if (h != std::string::npos) {
-        name = LocationWord(Sit.WhoAtPos);
-        at = h;
-      }
-      if (at != std::string::npos) text.replace(at, 1, name);
-      const size_t pct = text.find('%');
-      if (pct != std::string::npos && secondSlot > 0 && ValidPlayer(secondSlot, secondTeam))
-        text.replace(pct, 1, LastName(Teams.PlayerName[secondSlot][secondTeam]));
+    if (h != std::string::npos) {
+      name = LocationWord(Sit.WhoAtPos);
+      at = h;
     }
+    if (at != std::string::npos) text.replace(at, 1, name);
+    const size_t pct = text.find('%');
+    if (pct != std::string::npos && secondSlot > 0 && ValidPlayer(secondSlot, secondTeam))
+      text.replace(pct, 1, LastName(Teams.PlayerName[secondSlot][secondTeam]));
   }
   if (!text.empty() && text[0] == '~') return;  // a silent variant
   const size_t width = static_cast<size_t>(std::max(Geo.OriginCol + 38, 0));
   if (text.size() > width) text.resize(width);
-  AddComment(subjectTeam, text);
+  ++Sit.CommentCount;
+  FinishComment(subjectTeam, text);
 }
 
 void AddComment(int32_t team, std::string& text) {
@@ -299,12 +346,20 @@ void AddComment(int32_t team, std::string& text) {
   ++Sit.CommentCount;
   if (team >= 1 && team <= 2 && Teams.Female[team] != FalseVal)
     for (const auto& [from, to] : PronounTurns) ReplaceAll(text, from, to);
-  Sit.CommentLines[Sit.CommentCount] = Pad(text, CommentWidth);
+  Sit.CommentLines[Sit.CommentCount].assign(text);
+  Sit.CommentLines[Sit.CommentCount].resize(CommentWidth, ' ');
 }
 
 void AddComment(int32_t team, const std::string& text) {
-  std::string copy = text;
-  AddComment(team, copy);
+  if (team >= 1 && team <= 2 && Teams.Female[team] != FalseVal) {
+    std::string copy = text;
+    AddComment(team, copy);
+    return;
+  }
+  if (Sit.CommentCount >= MaxCommentLines) return;
+  ++Sit.CommentCount;
+  Sit.CommentLines[Sit.CommentCount].assign(text);
+  Sit.CommentLines[Sit.CommentCount].resize(CommentWidth, ' ');
 }
 
 std::string AnnouncerProgram() {

@@ -66,7 +66,7 @@ void InfieldIn(int32_t lead, int32_t reg) {
 
 void PitchOutCall(int32_t lead, int32_t reg) {
   if (lead < -4 || lead > 2) {
-    LastManage.Trail += "4";
+    LastManage.Trail += '4';
     return;
   }
   if (Sit.Inning >= reg && std::abs(lead) > 1) return;
@@ -84,7 +84,7 @@ void PitchOutCall(int32_t lead, int32_t reg) {
     if (Sit.Inning >= reg - 1 && std::abs(lead) < 2 && speed > 5 && outCount < 2 && RandInt(10) > 5)
       Flags.PitchOut = TrueVal;
   }
-  LastManage.Trail += "3";
+  LastManage.Trail += '3';
   if (Sit.RunnerOn2 != 0) {
     if (lead == 0 && Sit.Inning >= reg - 1) return;
     const int32_t ip = Checked(Sit.ip, 0, MaxPlayerSlot, "pitcher's slot");
@@ -94,7 +94,7 @@ void PitchOutCall(int32_t lead, int32_t reg) {
     const int32_t threshold = base + 20 * outCount - penalty;
     if (outCount < 2 && RandInt(100) + 10 * speed > threshold) Flags.PitchOut = TrueVal;
   }
-  LastManage.Trail += "4";
+  LastManage.Trail += '4';
 }
 
 // Intentional walk and pitch around; the walk-off walk and the two-homer pitch around settle
@@ -112,7 +112,7 @@ void WalkOrPitchAround(int32_t lead, int32_t reg, int32_t runnersOn) {
     CountPair(Dbg.DbgIWalk1A, Dbg.DbgIWalk1N);
     return;
   }
-  LastManage.Trail += "5";
+  LastManage.Trail += '5';
   if (runnersOn >= 3) return;
   const int32_t batter = Checked(Sit.BatterSlot, 1, 9, "batter's slot");
   const int32_t next = batter == 9 ? 1 : batter + 1;
@@ -121,16 +121,18 @@ void WalkOrPitchAround(int32_t lead, int32_t reg, int32_t runnersOn) {
     Flags.PitchAround = TrueVal;  // two home runs today: nothing good to hit
     return;
   }
-  // Managers walked far more batters on purpose in some eras than in others.
-  const float then = IBBShare(Teams.League[id], "1970");
-  const float now = IBBShare(Teams.League[id], Teams.TeamYear[id]);
-  float adjust = 3.0f;
-  if (now > 0.0f) adjust = std::clamp(1.0f + 0.6f * (then / now - 1.0f), 0.5f, 3.0f);
   const bool pitcherNext = Teams.PosCode[next][it] == 1;
-  const float gap = OveruseOPS(batter, it) - OveruseOPS(next, it);
+  // The figures below are worked out only for a pass that asks for them: with first base taken
+  // neither the walk nor the pitch around is considered.
+  const float gap = Sit.RunnerOn1 == 0 ? OveruseOPS(batter, it) - OveruseOPS(next, it) : 0.0f;
 
   if (Sit.Inning >= reg - 3 && Sit.RunnerOn1 == 0 && (Sit.RunnerOn2 != 0 || Sit.RunnerOn3 != 0) && lead <= 2 &&
       Sit.Outs >= 1) {
+    // Managers walked far more batters on purpose in some eras than in others.
+    const float then = IBBShare(Teams.League[id], "1970");
+    const float now = IBBShare(Teams.League[id], Teams.TeamYear[id]);
+    float adjust = 3.0f;
+    if (now > 0.0f) adjust = std::clamp(1.0f + 0.6f * (then / now - 1.0f), 0.5f, 3.0f);
     const float margin = pitcherNext ? 0.18f : Sit.Inning >= reg - 1 ? 0.13f : 0.155f;
     if (gap > adjust * margin) {
       Flags.IntWalk = TrueVal;
@@ -145,7 +147,7 @@ void WalkOrPitchAround(int32_t lead, int32_t reg, int32_t runnersOn) {
       return;
     }
   }
-  LastManage.Trail += "6";
+  LastManage.Trail += '6';
   if (Sit.RunnerOn1 == 0 && lead < 4) {
     const float margin = pitcherNext ? 0.2f : 0.15f;
     if (gap > margin) {
@@ -169,7 +171,7 @@ bool DefensiveHalf(int32_t runnersOn) {
   const int32_t reg = Cfg.RegulationInnings;
   const int32_t lead = Tally.Runs[id] - Tally.Runs[it];
   InfieldIn(lead, reg);
-  LastManage.Trail += "2";
+  LastManage.Trail += '2';
   PitchOutCall(lead, reg);
   WalkOrPitchAround(lead, reg, runnersOn);
   return PitchingChangeDue(runnersOn, LastManage.Av, LastManage.Trail);
@@ -216,7 +218,7 @@ void Manage(int32_t& subSlot, int32_t& secondValue, int32_t& runnerSlot) {
     const int32_t runnersOn = RunnersOn();
     const int32_t id = Sit.id;
     if (id >= 1 && id <= 2 && Sit.AutoManager[id] != FalseVal && DefensiveHalf(runnersOn)) return;
-    LastManage.Trail += "2";
+    LastManage.Trail += '2';
     const int32_t it = Sit.it;
     if (it >= 1 && it <= 2 && Sit.AutoManager[it] != FalseVal)
       OffensiveHalf(runnersOn, LastManage.Trail, LastManage.i, LastManage.Av, subSlot, runnerSlot);

@@ -76,7 +76,7 @@ float CompleteGameCurve(float x) {
 }
 
 bool PitchingChangeDue(int32_t runnersOn, int32_t& available, std::string& trail) {
-  trail += "7";
+  trail += '7';
   const int32_t id = Sit.id, it = Sit.it, ip = Sit.ip;
   if (id < 1 || id > 2 || it < 1 || it > 2) throw std::out_of_range("teams at bat and in the field");
   if (ip < 0 || ip > MaxPlayerSlot) throw std::out_of_range("current pitcher's slot");
@@ -102,20 +102,22 @@ bool PitchingChangeDue(int32_t runnersOn, int32_t& available, std::string& trail
 
   if (runs >= limit && outs < 9) return Raise(BombedEarly, starter);
   if (crowd + runs > limit + 2) return Raise(BombedLate, starter);
-  trail += "8";
+  trail += '8';
   if (std::abs(lead) < runnersOn + 6) {
     if (starter && crowd + runs > limit) return Raise(BombedOther, starter);
     if (!starter && Sit.Inning < 6 && crowd + runs > soft) return Raise(0, starter);
     if (!starter && Sit.Inning >= 6 && crowd + runs > late) return Raise(0, starter);
   }
-  trail += "9";
+  trail += '9';
   const float arm = Sit.ArmToday[id];
-  const int32_t stamina = PitcherStamina(ip, id);
+  // His stamina counts only at the start of a clean inning (both tests below ask for one).
+  const bool cleanStart = Sit.Outs == 0 && runnersOn == 0 && Teams.DatG[ip][id] != 0;
+  const int32_t stamina = cleanStart ? PitcherStamina(ip, id) : 0;
   const int32_t pitches = Tally.PitchCount[id];
   if (Sit.Outs == 0 && runnersOn == 0 && Tally.Hits[it] > 1 && Tally.Runs[it] >= 1 && Teams.DatG[ip][id] != 0 &&
       static_cast<float>(pitches) > arm * static_cast<float>(stamina))
     return Raise(PitchCountRow, starter);
-  trail += "0";
+  trail += '0';
   if (starter && Teams.DatG[ip][id] != 0 && available > 2 && Tally.PHUsed[id] == FalseVal &&
       (Sit.Inning == 7 || Sit.Inning == 8) && Sit.Outs == 0 && runnersOn == 0 &&
       static_cast<float>(pitches) > 0.8f * static_cast<float>(stamina) * arm && Tally.Hits[it] > 1) {
@@ -124,7 +126,7 @@ bool PitchingChangeDue(int32_t runnersOn, int32_t& available, std::string& trail
     if (RND() < p / 2.0f) return Raise(CompleteGameRow, starter);
   }
   if (Sit.Inning > 7) {
-    trail += "1";
+    trail += '1';
     if (x > 2.1f && MaxSaves(id) > 9 && Teams.StaffEnd[id] > 16 && Tally.CloserUsed[id] == FalseVal &&
         Tally.Hits[it] > 1 && lead >= 0 && lead <= 3) {
       bool wanted = CloserWanted(lead, runnersOn, outs);

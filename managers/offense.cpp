@@ -102,7 +102,7 @@ bool PitcherReasons(const AtBat& ab, int32_t& available, bool& want) {
 // substitution when the bench has a better bat. True when a pinch hitter was sent.
 bool PinchHitter(const AtBat& ab, int32_t runnersOn, bool want, std::string& trail, int32_t& i,
                  int32_t& available, int32_t& subSlot) {
-  trail += "4";
+  trail += '4';
   const int32_t L = std::min(Sit.Inning, ab.reg);
   int32_t R = runnersOn;
   if (runnersOn == 1 && (Sit.RunnerOn2 != 0 || Sit.RunnerOn3 != 0)) R = 2;  // a lone runner in scoring position
@@ -113,10 +113,10 @@ bool PinchHitter(const AtBat& ab, int32_t runnersOn, bool want, std::string& tra
     earliest = RoundHalfEven(11.0f - 3.0f * x);
     slack = RoundHalfEven(2.0f * x - 2.3f);
   }
-  trail += "5";
+  trail += '5';
   if (!((earliest < L && ab.reg - slack < L + ab.deficit + R - Sit.Outs) || want)) return false;
   FindPHCandidates(trail, i);
-  trail += "6";
+  trail += '6';
   const int32_t av = PHList.Av;
   available = av;
   if (av < 1) return false;
@@ -278,24 +278,24 @@ void OffensiveHalf(int32_t runnersOn, std::string& trail, int32_t& i, int32_t& a
                     Teams.PlayerName[ab.batter][ab.it] == Teams.PlayerName[current][ab.it];
   ab.starterPitching = used == 1;
   bool want = false;
-  trail += "3";
+  trail += '3';
 
   bool mayPinchHit = true;
   if (ab.pitcherAtBat) mayPinchHit = PitcherReasons(ab, available, want);
   if (mayPinchHit && PinchHitter(ab, runnersOn, want, trail, i, available, subSlot)) return;
 
-  trail += "7";
+  trail += '7';
   if (ab.pitcherAtBat) Tally.PHUsed[ab.it] = TrueVal;  // he was left in to bat
   if (!(ab.pitcherBatting && !ab.pitcherAtBat) && BuntOrSqueeze(ab)) return;
 
-  trail += "8";
+  trail += '8';
   bool skipHitAndRun = false;
   if (Steal(ab, skipHitAndRun)) return;
   if (!skipHitAndRun) {
-    trail += "9";
+    trail += '9';
     HitAndRun(ab);
   }
-  trail += "0";
+  trail += '0';
   if (PinchRunner(ab, i, subSlot, runnerSlot)) return;
-  trail += "1";
+  trail += '1';
 }

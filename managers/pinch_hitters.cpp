@@ -69,7 +69,7 @@ float MatchupRating(float v, int32_t i, int32_t it) {
 }
 
 void AddCandidate(int32_t i, int32_t it, std::string& trail) {
-  trail += "2";
+  trail += '2';
   if (PHList.Av >= MaxPHCand) return;  // a sixteenth candidate is not kept
   const float v = OveruseOPS(i, it);
   PHCandRec& entry = PHList.PHCand[++PHList.Av];

@@ -3,6 +3,7 @@
 // a pinch hitter or runner took it, the anthems before the first pitch, the new pitcher
 // announced, the defence checked and the automatic runner put on second in extra innings.
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "common/display.h"
@@ -280,8 +281,8 @@ void HalfInningSetup() {
   bool placeFilled = false;
   if (placeSlot != 0) {
     int32_t current = Tally.np[id] >= 1 && Tally.np[id] <= MaxPitchersUsed ? Tally.iyp[Tally.np[id]][id] : 0;
-    const std::string currentName =
-        current >= 1 && current <= MaxPlayerSlot ? Teams.PlayerName[current][id] : std::string();
+    const std::string_view currentName =
+        current >= 1 && current <= MaxPlayerSlot ? std::string_view(Teams.PlayerName[current][id]) : std::string_view();
     if (Teams.PlayerName[placeSlot][id] != currentName) placeFilled = FillPitchersPlace(placeSlot);
   }
   if (pitchersInOrder > 1) ErrorBox("More than one pitcher in batting order! ");

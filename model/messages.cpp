@@ -289,10 +289,15 @@ void MsgLine(const std::string& cCode, const std::string& pCode, const std::stri
   int32_t work = 0;
   SearchMsg(Catalogue.MessageTab, 1, 9, 1, Catalogue.MsgCount, key, found, work);
   if (found == 0) {
-    std::string text = "Not found in baseball.msg:" + key;
+    // A key the catalogue lacks is named on the line instead.
+    if (Sit.CommentCount >= MaxCommentLines) return;
+    std::string& text = Sit.CommentLines[Sit.CommentCount + 1];
+    text.assign("Not found in baseball.msg:");
+    text.append(key);
     const size_t width = static_cast<size_t>(std::max(Geo.OriginCol + 38, 0));
     if (text.size() > width) text.resize(width);
-    AddComment(subjectTeam, text);
+    ++Sit.CommentCount;
+    FinishComment(subjectTeam, text);
     return;
   }
   const std::string_view messageKey = std::string_view(key).substr(0, MessageRec::KeyWidth);

@@ -155,6 +155,7 @@ void ClearPHCand() {
 bool BenchEligible(int32_t i, int32_t it, bool forRunner, bool batterIsPitcher) {
   if (i < 1 || i > MaxPlayerSlot || it < 1 || it > 2) return false;
   const std::string& name = Teams.PlayerName[i][it];
+  if (name.empty()) return false;  // an empty slot of the roster
   if (!(std::string_view(name) > std::string_view(forRunner ? "A" : "!"))) return false;
   if (Teams.Removed[i][it] != FalseVal) return false;
   const int32_t reference = Teams.RefPtr[i][it];

@@ -21,10 +21,27 @@ std::string TwoDigits(int32_t player) {
   return digits.substr(digits.size() - 2);
 }
 
-// The field takes the text cut or blank-padded to its width, in the room it already has.
+// The field takes the text cut or blank-padded to its width, in the room it already has (a
+// field of the log is mostly at its width already: then its characters are simply overwritten).
 void FitInto(std::string& field, std::string_view text, size_t width) {
-  field.assign(text.substr(0, std::min(text.size(), width)));
+  const size_t n = std::min(text.size(), width);
+  if (field.size() == width) {
+    std::copy_n(text.data(), n, field.begin());
+    std::fill(field.begin() + static_cast<std::ptrdiff_t>(n), field.end(), ' ');
+    return;
+  }
+  field.assign(text.substr(0, n));
   field.resize(width, ' ');
+}
+
+// A base of the entry: " X" occupied, " ." empty.
+void MarkBase(std::string& field, bool occupied) {
+  if (field.size() == 2) {
+    field[0] = ' ';
+    field[1] = occupied ? 'X' : '.';
+  } else {
+    field = occupied ? " X" : " .";
+  }
 }
 
 bool PitcherThrowsLeft() {
@@ -112,12 +129,12 @@ void AddPlay(int32_t team, int32_t player, const std::string& code, const std::s
   entry.player = static_cast<int16_t>(player);
   FitInto(entry.code, code, 1);
   FitInto(entry.text, text, 30);
-  entry.first = Sit.RunnerOn1 != 0 ? " X" : " .";
-  entry.second = Sit.RunnerOn2 != 0 ? " X" : " .";
-  entry.third = Sit.RunnerOn3 != 0 ? " X" : " .";
+  MarkBase(entry.first, Sit.RunnerOn1 != 0);
+  MarkBase(entry.second, Sit.RunnerOn2 != 0);
+  MarkBase(entry.third, Sit.RunnerOn3 != 0);
   int32_t runs = InRange(Sit.it, 0, 2) ? Tally.Runs[Sit.it] - Sit.RunsBefore : 0;
   if (runs == 0) {
-    entry.runs = "  ";
+    FitInto(entry.runs, "", 2);
   } else {
     // The number-to-text conversion: a blank for the sign of a positive number.
     const std::string digits = runs > 0 ? " " + std::to_string(runs) : std::to_string(runs);

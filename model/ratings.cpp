@@ -193,15 +193,23 @@ float FieldRating(int32_t slot) {
   return rating;
 }
 
-int32_t PitcherStamina(int32_t slot, int32_t team) {
-  if (!ValidSlot(slot) || !ValidTeam(team)) return 115;
-  const int32_t gs = Teams.PlayPosG[1][slot][team];  // a pitcher's first listing is his starts
-  const int32_t g = Teams.DatG[slot][team];
-  const int32_t ipInt = Teams.DatAbIp[slot][team];
-  const float ip = static_cast<float>(ipInt != 0 ? ipInt : 1);  // the loader never stores 0
-  const float h = static_cast<float>(Teams.DatH[slot][team]);
-  const float bb = static_cast<float>(Teams.DatBB[slot][team]);
-  const float so = static_cast<float>(Teams.DatSO[slot][team]);
+namespace {
+
+// Everything a pitcher's stamina is worked out from.
+struct StaminaInputs {
+  int32_t gs = 0, g = 0, ip = 0, h = 0, bb = 0, so = 0;
+  bool starter = false, deadball = false;
+  float gPerGs = 0.0f;
+  bool operator==(const StaminaInputs&) const = default;
+};
+
+int32_t StaminaOf(const StaminaInputs& in) {
+  const int32_t gs = in.gs;
+  const int32_t g = in.g;
+  const float ip = static_cast<float>(in.ip != 0 ? in.ip : 1);  // the loader never stores 0
+  const float h = static_cast<float>(in.h);
+  const float bb = static_cast<float>(in.bb);
+  const float so = static_cast<float>(in.so);
   // Estimated season pitches from his line.
   const float pitches = static_cast<float>(RoundHalfEven(
       5.0f * so + 5.3f * bb + 3.4f * (static_cast<float>(RoundHalfEven(0.075f * bb)) + h) +
@@ -211,7 +219,7 @@ int32_t PitcherStamina(int32_t slot, int32_t team) {
   if (gs > 0 && gs < g) {
     // He both started and relieved: split his pitches between the two roles.
     float share = static_cast<float>(gs) / static_cast<float>(g);
-    if (Tally.np[team] == 1) {
+    if (in.starter) {
       if (share < 0.33f) {
         allowance = 100;
       } else {
@@ -240,10 +248,36 @@ int32_t PitcherStamina(int32_t slot, int32_t team) {
   }
 
   // Dead-ball staffs made few appearances per start: their pitchers went longer.
-  const float gPerGs = Teams.StaffGperGS[team];
-  if (gPerGs < 2.5f && Cfg.DeadballAdj == "Y")
+  const float gPerGs = in.gPerGs;
+  if (gPerGs < 2.5f && in.deadball)
     allowance = RoundHalfEven(static_cast<float>(allowance) * (1.375f - 0.15f * gPerGs));
   return allowance;
+}
+
+}  // namespace
+
+int32_t PitcherStamina(int32_t slot, int32_t team) {
+  if (!ValidSlot(slot) || !ValidTeam(team)) return 115;
+  const StaminaInputs in{Teams.PlayPosG[1][slot][team],  // a pitcher's first listing is his starts
+                         Teams.DatG[slot][team],
+                         Teams.DatAbIp[slot][team],
+                         Teams.DatH[slot][team],
+                         Teams.DatBB[slot][team],
+                         Teams.DatSO[slot][team],
+                         Tally.np[team] == 1,
+                         Cfg.DeadballAdj == "Y",
+                         Teams.StaffGperGS[team]};
+  // Asked many times a game with the same figures: the last answer for each pitcher is kept
+  // with what it was worked out from.
+  struct Kept {
+    StaminaInputs in;
+    int32_t stamina = 0;
+    bool set = false;
+  };
+  static Kept kept[MaxPlayerSlot + 1][3];
+  Kept& k = kept[slot][team];
+  if (!k.set || !(k.in == in)) k = Kept{in, StaminaOf(in), true};
+  return k.stamina;
 }
 
 void ArmFactor(int32_t team) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/program_run.h"
+#include "support/terminal_run.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -80,48 +81,12 @@ TEST(SampleLeague, UnattendedRunPlaysItsGamesAndWritesTheLineScores) {
 
 namespace {
 
-bool HaveTmux() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
-
-std::string Tmux(const std::string& args) {
-  std::string cmd = "tmux -L corvantis-e2e " + args + " 2>/dev/null";
-  std::string out;
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (!p) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  ::pclose(p);
-  return out;
-}
-
-std::string Capture(const std::string& session) { return Tmux("capture-pane -p -t " + session); }
-
-// Waits until the pane shows the text; returns the last capture.
-std::string WaitFor(const std::string& session, const std::string& text, int seconds) {
-  std::string screen;
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (std::chrono::steady_clock::now() < deadline) {
-    screen = Capture(session);
-    if (screen.find(text) != std::string::npos) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return screen;
-}
-
-bool SessionAlive(const std::string& session) {
-  return std::system(("tmux -L corvantis-e2e has-session -t " + session + " 2>/dev/null").c_str()) == 0;
-}
-
-struct TmuxSession {
-  std::string name;
-  TmuxSession(const std::string& n, const fs::path& dir, int cols, int rows, const std::string& args)
-      : name(n) {
-    Tmux("kill-session -t " + name);
-    Tmux("new-session -d -s " + name + " -x " + std::to_string(cols) + " -y " + std::to_string(rows) +
-         " \"cd '" + dir.string() + "' && LANG=C.UTF-8 " + CORVANTIS_BINARY + " " + args + "\"");
-  }
-  ~TmuxSession() { Tmux("kill-session -t " + name); }
-};
+using testsupport::Capture;
+using testsupport::HaveTmux;
+using testsupport::SessionAlive;
+using testsupport::Tmux;
+using testsupport::TmuxSession;
+using testsupport::WaitFor;
 
 }  // namespace
 

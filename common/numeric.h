@@ -1,6 +1,7 @@
 // Number conventions of the game: rounding halves to even, truncating integer division.
 // The game computes its rates in single precision; these helpers keep that explicit.
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -14,6 +15,14 @@ inline int32_t RoundHalfEven(double x) {
   double r = std::nearbyint(x);  // default rounding mode is to nearest, ties to even
   return static_cast<int32_t>(r);
 }
+
+// A figure held within the 32-bit range: sums of counts read from files stop at the largest (or
+// smallest) value instead of wrapping round.
+inline int32_t Capped(int64_t x) {
+  return static_cast<int32_t>(std::clamp<int64_t>(x, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+inline void AddCapped(int32_t& into, int64_t figure) { into = Capped(static_cast<int64_t>(into) + figure); }
 
 // Integer division that truncates toward zero (written "\" in the game's formulas).
 inline int32_t IDiv(int32_t a, int32_t b) { return b == 0 ? 0 : a / b; }

@@ -6,23 +6,26 @@
 
 namespace {
 
-float Ratio(int32_t top, int32_t bottom) { return static_cast<float>(top) / static_cast<float>(bottom); }
+// The formulas sum counts in 64 bits: a set whose counts are enormous gives enormous rates, not
+// sums that wrapped round.
+using Wide = int64_t;
 
-int32_t TotalBases(int32_t h, int32_t doubles, int32_t triples, int32_t hr) {
-  return h + doubles + 2 * triples + 3 * hr;
-}
+float Ratio(Wide top, Wide bottom) { return static_cast<float>(top) / static_cast<float>(bottom); }
+
+Wide TotalBases(Wide h, Wide doubles, Wide triples, Wide hr) { return h + doubles + 2 * triples + 3 * hr; }
 
 }  // namespace
 
 float RunsCreated(int32_t ab, int32_t h, int32_t doubles, int32_t triples, int32_t hr, int32_t bb, int32_t hbp,
                   int32_t sh, int32_t sf, int32_t sb, int32_t cs, int32_t gidp) {
-  const int32_t chances = ab + bb + hbp + sh + sf;
+  const Wide chances = Wide{ab} + bb + hbp + sh + sf;
   if (chances == 0) return 0.0f;
   const float tb = static_cast<float>(TotalBases(h, doubles, triples, hr));
-  const float advance = tb + 0.26f * static_cast<float>(bb + hbp) + 0.52f * static_cast<float>(sh + sf + sb);
-  const float onBase = static_cast<float>(h + bb + hbp - cs - gidp);
+  const float advance =
+      tb + 0.26f * static_cast<float>(Wide{bb} + hbp) + 0.52f * static_cast<float>(Wide{sh} + sf + sb);
+  const float onBase = static_cast<float>(Wide{h} + bb + hbp - cs - gidp);
   const float runs = onBase * advance / static_cast<float>(chances);
-  const int32_t outs = ab - h + cs + sh + sf + gidp;
+  const Wide outs = Wide{ab} - h + cs + sh + sf + gidp;
   const float perGame = outs > 0 ? 27.0f * runs / static_cast<float>(outs) : 0.0f;
   // More runs than outs on base (caught stealing and double plays) give a negative figure,
   // which is shown as it is.
@@ -30,77 +33,79 @@ float RunsCreated(int32_t ab, int32_t h, int32_t doubles, int32_t triples, int32
 }
 
 void BattingCounts::Add(const BattingCounts& o) {
-  AB += o.AB;
-  R += o.R;
-  H += o.H;
-  Doubles += o.Doubles;
-  Triples += o.Triples;
-  HR += o.HR;
-  RBI += o.RBI;
-  BB += o.BB;
-  SO += o.SO;
-  SB += o.SB;
-  CS += o.CS;
-  E += o.E;
-  HBP += o.HBP;
-  GIDP += o.GIDP;
-  SF += o.SF;
-  SH += o.SH;
+  AddCapped(AB, o.AB);
+  AddCapped(R, o.R);
+  AddCapped(H, o.H);
+  AddCapped(Doubles, o.Doubles);
+  AddCapped(Triples, o.Triples);
+  AddCapped(HR, o.HR);
+  AddCapped(RBI, o.RBI);
+  AddCapped(BB, o.BB);
+  AddCapped(SO, o.SO);
+  AddCapped(SB, o.SB);
+  AddCapped(CS, o.CS);
+  AddCapped(E, o.E);
+  AddCapped(HBP, o.HBP);
+  AddCapped(GIDP, o.GIDP);
+  AddCapped(SF, o.SF);
+  AddCapped(SH, o.SH);
 }
 
 BattingRates BattingRatesOf(const BattingCounts& c) {
   BattingRates r;
-  r.TB = TotalBases(c.H, c.Doubles, c.Triples, c.HR);
+  const Wide tb = TotalBases(c.H, c.Doubles, c.Triples, c.HR);
+  r.TB = Capped(tb);
   if (c.AB != 0) r.Avg = Ratio(c.H, c.AB);
   if (c.AB >= 1) {
-    r.Slg = Ratio(r.TB, c.AB);
+    r.Slg = Ratio(tb, c.AB);
     r.HRRate = 100.0f * Ratio(c.HR, c.AB);
-    r.OB = Ratio(c.H + c.BB + c.HBP, c.AB + c.BB + c.HBP);
+    r.OB = Ratio(Wide{c.H} + c.BB + c.HBP, Wide{c.AB} + c.BB + c.HBP);
   }
   r.OPS = r.Slg + r.OB;
-  if (c.SB != 0) r.SBPct = 100.0f * Ratio(c.SB, c.SB + c.CS);
-  const int32_t outsMade = c.AB - c.H + c.CS;
-  if (outsMade >= 1) r.TAvg = Ratio(r.TB + c.BB + c.HBP + c.SB, outsMade);
+  if (c.SB != 0) r.SBPct = 100.0f * Ratio(c.SB, Wide{c.SB} + c.CS);
+  const Wide outsMade = Wide{c.AB} - c.H + c.CS;
+  if (outsMade >= 1) r.TAvg = Ratio(tb + c.BB + c.HBP + c.SB, outsMade);
   r.RC27 = RunsCreated(c.AB, c.H, c.Doubles, c.Triples, c.HR, c.BB, c.HBP, c.SH, c.SF, c.SB, c.CS, c.GIDP);
   return r;
 }
 
 SplitRates SplitRatesOf(const SplitCounts& s, int32_t totalAB, int32_t totalHBP) {
   SplitRates r;
-  r.TB = TotalBases(s.H, s.Doubles, s.Triples, s.HR);
+  const Wide tb = TotalBases(s.H, s.Doubles, s.Triples, s.HR);
+  r.TB = Capped(tb);
   if (s.AB != 0) r.Avg = Ratio(s.H, s.AB);
   if (s.AB >= 1) {
-    r.Slg = Ratio(r.TB, s.AB);
+    r.Slg = Ratio(tb, s.AB);
     r.HRRate = 100.0f * Ratio(s.HR, s.AB);
   }
   // The record keeps no split of the hit-by-pitch: each side gets its share of the at-bats.
   if (totalHBP > 0 && totalAB > 0)
     r.HBP = RoundHalfEven(static_cast<double>(static_cast<float>(totalHBP) * Ratio(s.AB, totalAB)));
-  const int32_t chances = s.AB + s.BB + r.HBP;
-  if (totalAB >= 1 && chances != 0) r.OB = Ratio(s.H + s.BB + r.HBP, chances);
+  const Wide chances = Wide{s.AB} + s.BB + r.HBP;
+  if (totalAB >= 1 && chances != 0) r.OB = Ratio(Wide{s.H} + s.BB + r.HBP, chances);
   r.OPS = r.Slg + r.OB;
   return r;
 }
 
 void PitchingCounts::Add(const PitchingCounts& o) {
-  CG += o.CG;
-  ShO += o.ShO;
-  IPWhole += o.IPWhole;
-  IPThirds += o.IPThirds;
-  R += o.R;
-  ER += o.ER;
-  H += o.H;
-  Doubles += o.Doubles;
-  Triples += o.Triples;
-  HR += o.HR;
-  BB += o.BB;
-  SO += o.SO;
-  W += o.W;
-  L += o.L;
-  SV += o.SV;
-  BS += o.BS;
-  HBP += o.HBP;
-  BF += o.BF;
+  AddCapped(CG, o.CG);
+  AddCapped(ShO, o.ShO);
+  AddCapped(IPWhole, o.IPWhole);
+  AddCapped(IPThirds, o.IPThirds);
+  AddCapped(R, o.R);
+  AddCapped(ER, o.ER);
+  AddCapped(H, o.H);
+  AddCapped(Doubles, o.Doubles);
+  AddCapped(Triples, o.Triples);
+  AddCapped(HR, o.HR);
+  AddCapped(BB, o.BB);
+  AddCapped(SO, o.SO);
+  AddCapped(W, o.W);
+  AddCapped(L, o.L);
+  AddCapped(SV, o.SV);
+  AddCapped(BS, o.BS);
+  AddCapped(HBP, o.HBP);
+  AddCapped(BF, o.BF);
 }
 
 PitchingRates PitchingRatesOf(const PitchingCounts& c, bool totals) {
@@ -116,18 +121,19 @@ PitchingRates PitchingRatesOf(const PitchingCounts& c, bool totals) {
   r.ERA = static_cast<float>(c.ER) / ip * 9.0f;
   if (r.ERA > 99.99f) r.ERA = 99.99f;
   r.SO9 = static_cast<float>(c.SO) / (ip / 9.0f);
-  r.TB = TotalBases(c.H, c.Doubles, c.Triples, c.HR);
-  const int32_t oppAB = c.BF - c.BB - c.HBP;
+  const Wide tb = TotalBases(c.H, c.Doubles, c.Triples, c.HR);
+  r.TB = Capped(tb);
+  const Wide oppAB = Wide{c.BF} - c.BB - c.HBP;
   if (oppAB >= 1) {
     r.OppAvg = Ratio(c.H, oppAB);
-    r.OppSlg = Ratio(r.TB, oppAB);
+    r.OppSlg = Ratio(tb, oppAB);
   }
-  if (c.BF >= 1) r.OppOB = Ratio(c.H + c.BB + c.HBP, c.BF);
+  if (c.BF >= 1) r.OppOB = Ratio(Wide{c.H} + c.BB + c.HBP, c.BF);
   r.OppOPS = r.OppSlg + r.OppOB;
   return r;
 }
 
 float FieldingPct(int32_t putouts, int32_t assists, int32_t errors) {
-  const int32_t chances = putouts + assists + errors;
-  return chances < 1 ? 1.0f : Ratio(putouts + assists, chances);
+  const Wide chances = Wide{putouts} + assists + errors;
+  return chances < 1 ? 1.0f : Ratio(Wide{putouts} + assists, chances);
 }

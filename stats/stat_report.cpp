@@ -113,14 +113,15 @@ TeamTable BuildTeamTable(const std::string& gameLog) {
       // The last game read names the team's league and division.
       t.League = TableLeague(side.League);
       t.Division = side.Division;
-      t.RS += side.Runs;
-      t.RA += other.Runs;
-      (s == 1 ? t.RoadRS : t.HomeRS) += side.Runs;
-      (s == 1 ? t.RoadRA : t.HomeRA) += other.Runs;
-      t.Hits += side.Hits;
-      t.Errors += side.Errors;
-      t.LOB += side.LOB;
-      t.DP += side.DP;
+      // A damaged log's figures make enormous sums, held at the 32-bit limit.
+      AddCapped(t.RS, side.Runs);
+      AddCapped(t.RA, other.Runs);
+      AddCapped(s == 1 ? t.RoadRS : t.HomeRS, side.Runs);
+      AddCapped(s == 1 ? t.RoadRA : t.HomeRA, other.Runs);
+      AddCapped(t.Hits, side.Hits);
+      AddCapped(t.Errors, side.Errors);
+      AddCapped(t.LOB, side.LOB);
+      AddCapped(t.DP, side.DP);
     }
     // A tie counts as a win of the visitor.
     StatTeamRec& homeTeam = table.teams[sides[2]];
@@ -223,7 +224,7 @@ StatTeamRec Sum(const std::vector<const StatTeamRec*>& teams) {
                        &StatTeamRec::HomeRS, &StatTeamRec::HomeRA, &StatTeamRec::RoadW, &StatTeamRec::RoadL,
                        &StatTeamRec::RoadRS, &StatTeamRec::RoadRA, &StatTeamRec::RS, &StatTeamRec::RA,
                        &StatTeamRec::Hits, &StatTeamRec::Errors, &StatTeamRec::LOB, &StatTeamRec::DP})
-      s.*field += t->*field;
+      AddCapped(s.*field, t->*field);
   }
   return s;
 }

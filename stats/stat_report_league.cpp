@@ -10,6 +10,7 @@
 #include "common/season_records.h"
 #include "common/team_tables.h"
 #include "stats/stat_files.h"
+#include "common/numeric.h"
 #include "stats/stat_rates.h"
 #include "stats/stat_report_parts.h"
 #include "toolkit/format.h"
@@ -557,7 +558,7 @@ class Pass {
 
   void OfferBatting(const BatStatRec& rec, const BattingCounts& c, const BattingRates& r) {
     const std::string tag = TeamOf(rec.Key) + " " + NameOf(rec.Key);
-    const bool qualified = c.AB + c.BB + c.HBP >= q_.MinPA;
+    const bool qualified = int64_t{c.AB} + c.BB + c.HBP >= q_.MinPA;
     if (qualified) leaders_[LAvg].Offer(r.Avg, tag);
     leaders_[LRuns].Offer(c.R, tag);
     leaders_[LHits].Offer(c.H, tag);
@@ -650,14 +651,14 @@ class Pass {
       if (!written) continue;
       int32_t e = 0, a = 0, po = 0;
       for (int32_t p = 1; p <= 10; ++p) {
-        e += rec.ErrorsAt[p];
-        a += rec.AssistsAt[p];
-        po += rec.PutoutsAt[p];
+        AddCapped(e, rec.ErrorsAt[p]);
+        AddCapped(a, rec.AssistsAt[p]);
+        AddCapped(po, rec.PutoutsAt[p]);
       }
       out_.push_back(FielderLine(rec, e, a, po));
-      errors += e;
-      assists += a;
-      putouts += po;
+      AddCapped(errors, e);
+      AddCapped(assists, a);
+      AddCapped(putouts, po);
       if (opt_.FieldingDetail) DetailLines(rec);
     }
     if (written) {
@@ -759,9 +760,9 @@ class Pass {
     int32_t errors = 0, assists = 0, putouts = 0;
     for (const std::string& line : Sorted(summaries_.fielding, 41, 6, true)) {
       out_.push_back(line);
-      errors += NumberIn(line, 17, 7);
-      assists += NumberIn(line, 25, 7);
-      putouts += NumberIn(line, 33, 7);
+      AddCapped(errors, NumberIn(line, 17, 7));
+      AddCapped(assists, NumberIn(line, 25, 7));
+      AddCapped(putouts, NumberIn(line, 33, 7));
     }
     ReportLine total(46);
     total.Put(17, 7, Long(errors, 7));

@@ -349,6 +349,65 @@ TEST(StatReportFrame, WritesTheReportBesideTheSet) {
   EXPECT_FALSE(std::filesystem::exists(reportName + ".$$$"));
 }
 
+// A set whose every count stands at the largest figure its files hold: the team, league and
+// rate sums go past 32 bits, and the report is still written whole, its totals held at the
+// largest figure rather than wrapped round.
+TEST(StatReportFrame, CountsAtTheLargestFigureGiveAWholeReport) {
+  statsfix::TempWritePath dir{"largest"};
+  constexpr int32_t Largest = 2147483647;
+  GameLogRec game = reportfix::Game("Alphas", Largest, "Bravos", Largest);
+  for (int32_t team = 1; team <= 2; ++team) {
+    GameLogTeam& side = game.Side[team];
+    side.Hits = side.Errors = side.LOB = side.DP = Largest;
+  }
+  plat::WriteFileBytes(dir.dir + "BIG.STS", EncodeGameLog(game) + EncodeGameLog(game));
+  std::string bat = EncodeStatHeader({3, 2}, BatStatRecLen), pit = EncodeStatHeader({3, 0}, PitStatRecLen),
+              fld = EncodeStatHeader({3, 0}, FieldStatRecLen);
+  for (const char* name : {"Able, Art", "Baker, Bo"}) {
+    BatStatRec b;
+    b.Key = reportfix::Key("Alphas", name);
+    b.Bats = "R";
+    for (int32_t* v : {&b.G, &b.AB, &b.ABvR, &b.ABvL, &b.R, &b.H, &b.HvR, &b.HvL, &b.RBI, &b.Doubles, &b.DoublesvR,
+                       &b.DoublesvL, &b.Triples, &b.TriplesvR, &b.TriplesvL, &b.HR, &b.HRvR, &b.HRvL, &b.SB, &b.CS,
+                       &b.BB, &b.BBvR, &b.BBvL, &b.HBP, &b.SO, &b.SOvR, &b.SOvL, &b.E, &b.Streak, &b.GIDP, &b.SH,
+                       &b.SF})
+      *v = Largest;
+    bat += EncodeBatStat(b);
+    PitStatRec p;
+    p.Key = b.Key;
+    p.Throws = "R";
+    for (int32_t* v : {&p.G, &p.GS, &p.CG, &p.ShO, &p.IPWhole, &p.IPThirds, &p.R, &p.ER, &p.H, &p.Doubles,
+                       &p.Triples, &p.HR, &p.BB, &p.HBP, &p.SO, &p.W, &p.L, &p.SV, &p.BS, &p.BF})
+      *v = Largest;
+    pit += EncodePitStat(p);
+    FieldStatRec f;
+    f.Key = b.Key;
+    f.Throws = "R";
+    f.G = Largest;
+    for (int32_t at = 1; at <= 12; ++at) f.GamesAt[at] = Largest;
+    for (int32_t at = 1; at <= 10; ++at) f.ErrorsAt[at] = f.PutoutsAt[at] = f.AssistsAt[at] = Largest;
+    fld += EncodeFieldStat(f);
+  }
+  BatStatRec batEnd;
+  batEnd.Key = std::string(29, 'Z');
+  PitStatRec pitEnd;
+  pitEnd.Key = batEnd.Key;
+  FieldStatRec fieldEnd;
+  fieldEnd.Key = batEnd.Key;
+  plat::WriteFileBytes(dir.dir + "BIG.STB", bat + EncodeBatStat(batEnd));
+  plat::WriteFileBytes(dir.dir + "BIG.STP", pit + EncodePitStat(pitEnd));
+  plat::WriteFileBytes(dir.dir + "BIG.STF", fld + EncodeFieldStat(fieldEnd));
+  std::string setName = dir.dir + "BIG", reportName;
+  StatPrint(setName, reportName, TrueVal, TrueVal, TrueVal, TrueVal, TrueVal, 0, FalseVal, FalseVal);
+  ASSERT_EQ(reportName, dir.dir + "BIG.PRN");
+  const auto lines = plat::ReadTextLines(reportName);
+  ASSERT_TRUE(lines.has_value());
+  std::string all;
+  for (const std::string& line : *lines) all += line + "\n";
+  for (const char* text : {"Able, Art", "Baker, Bo", "TEAM TOTALS:", "LEAGUE FIELDING SUMMARY BY TEAM"})
+    EXPECT_NE(all.find(text), std::string::npos) << text;
+}
+
 TEST(StatReportFrame, AbortStopsAfterTheLeagueInHand) {
   statsfix::TempWritePath dir{"abort"};
   reportfix::WriteFixtureSet(dir.dir);

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "common/display.h"
 #include "common/game_state.h"
@@ -37,7 +38,7 @@ float F(int32_t v) { return static_cast<float>(v); }
 // Weight of the batter's hit-by-pitch grade: "A" 5 down to "E" 1, then "F" 1/2 .. "I" 1/5;
 // "J" and anything beyond it stay at 1/5.
 float HbpWeight(const std::string& grade) {
-  int32_t code = static_cast<unsigned char>(Upper(grade.substr(0, 1))[0]);
+  int32_t code = grade.empty() ? 0 : static_cast<unsigned char>(UpperFirst(grade));
   int32_t g = 74 - code;
   if (g < 1) g = 1;
   g -= 4;
@@ -71,8 +72,8 @@ bool SituationValid() {
 struct SeasonLines {
   int32_t AB, H, D, T, HR, BB;          // batter: at-bats, hits, doubles, triples, HR, walks
   int32_t IP, Hp, Dp, Tp, HRp, BBp, SOp, Gp;  // pitcher: innings and what he allowed, games
-  std::string batHand;  // compared as stored
-  std::string pitHand;  // upper-cased before any comparison
+  const std::string& batHand;  // compared as stored
+  std::string pitHand;         // upper-cased before any comparison
   bool dh;
 };
 
@@ -214,7 +215,7 @@ Rates PlateAppearanceRates(const SeasonLines& l, float homeRunFactor) {
   float BF = BattersFaced(l.IP, l.Hp, l.BBp, l.SOp);
   if (BF == 0.0f) BF = 1.0f;  // taken before the hit-batter rate divides by it
   r.q = (l.dh ? 0.065f : 0.045f) * F(l.BBp) / BF;
-  if (t.HbpGrade[bs][it] >= std::string("A")) r.q *= HbpWeight(t.HbpGrade[bs][it]);
+  if (std::string_view(t.HbpGrade[bs][it]) >= "A") r.q *= HbpWeight(t.HbpGrade[bs][it]);
   float sac = 0.0f;
   if (t.TeamSpeed[it] > 2.5f)
     sac = 0.017f * t.TeamSpeed[it] - 0.04f;

@@ -206,13 +206,21 @@ void CountBullpen(int32_t team, int32_t& count, int32_t& lastSlot) {
   count = 0;
   lastSlot = 0;
   if (!ValidTeam(team)) return;
-  for (int32_t s = FirstStaffSlot; s <= Teams.StaffEnd[team] && s <= MaxPitcherSlot; ++s) {
-    if (Teams.Removed[s][team] != FalseVal || s == Tally.CurPitcher[team]) continue;
-    if (Cfg.DaysOffRule != FalseVal && Teams.RestDays[s][team] != 0) continue;
-    if (Teams.HasGSData[team] != FalseVal && Teams.PlayPosG[1][s][team] >= Teams.DatG[s][team]) continue;
+  // Counted into locals and the team's flags read once: the tables do not change during the scan.
+  const int32_t end = std::min(Teams.StaffEnd[team], MaxPitcherSlot);
+  const int32_t current = Tally.CurPitcher[team];
+  const bool daysOff = Cfg.DaysOffRule != FalseVal, startsKnown = Teams.HasGSData[team] != FalseVal,
+             dup = Teams.LineupDup[team] != FalseVal;
+  int32_t found = 0, last = 0;
+  for (int32_t s = FirstStaffSlot; s <= end; ++s) {
+    if (Teams.Removed[s][team] != FalseVal || s == current) continue;
+    if (daysOff && Teams.RestDays[s][team] != 0) continue;
+    if (startsKnown && Teams.PlayPosG[1][s][team] >= Teams.DatG[s][team]) continue;
     // The name search last: it is the dear test, asked at every pass.
-    if (Teams.LineupDup[team] != FalseVal && NotInLineup(Teams.PlayerName[s][team], team) == FalseVal) continue;
-    ++count;
-    lastSlot = s;
+    if (dup && NotInLineup(Teams.PlayerName[s][team], team) == FalseVal) continue;
+    ++found;
+    last = s;
   }
+  count = found;
+  lastSlot = last;
 }

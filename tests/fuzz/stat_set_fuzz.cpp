@@ -1,6 +1,7 @@
 // A statistics set: the input is cut into the games, batting, pitching and fielding files
-// (its first six bytes say where), the set is loaded, a game between two sample teams is
-// recorded into it and saved, and the saved set must load again.
+// (its first six bytes say where), the statistics report is written from them as they are, the
+// set is loaded, a game between two sample teams is recorded into it and saved, and the saved
+// set must load again.
 #include "fuzz/fuzz_support.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "game/driver.h"
 #include "shell/game_setup.h"
 #include "shell/program_entry.h"
+#include "stats/stat_report.h"
 #include "stats/stat_set.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -31,6 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::LoadSampleLeague();
   fuzzsupport::SilentSettings();
   try {
+    std::string setName = "FUZZ", reportName;
+    StatPrint(setName, reportName, TrueVal, TrueVal, TrueVal, TrueVal, TrueVal, 0, FalseVal, FalseVal);
     Cfg.StatSetName = "FUZZ";
     if (!LoadStats()) return 0;
     if (GameSetup("BAYSIDE.DAT", "HARBOR.DAT")) {

@@ -268,8 +268,9 @@ void CountedEncounter() {
 }
 
 // An unattended run such as the command line starts: 2,000 games of the same teams in one
-// repeat count, a statistics set and a box-score file written in a fresh temporary folder.
-std::optional<RunCost> PlayRecordedRun(const std::string& folder, const std::string& visitor,
+// repeat count, a statistics set and a box-score file written in a fresh temporary folder. Out
+// of line as well, for a profiler: --toggle-collect='*PlayRecordedRun*'.
+[[gnu::noinline]] std::optional<RunCost> PlayRecordedRun(const std::string& folder, const std::string& visitor,
                                        const std::string& home, InstructionCounter& counter) {
   constexpr int32_t RunGames = 2000;
   const std::filesystem::path work = std::filesystem::temp_directory_path() /

@@ -35,6 +35,9 @@ float Clamp01(float x) {
 
 float F(int32_t v) { return static_cast<float>(v); }
 
+// A setting or hand text compared with a short code, without building a text for the code.
+bool Is(const std::string& text, std::string_view code) { return std::string_view(text) == code; }
+
 // Weight of the batter's hit-by-pitch grade: "A" 5 down to "E" 1, then "F" 1/2 .. "I" 1/5;
 // "J" and anything beyond it stay at 1/5.
 float HbpWeight(const std::string& grade) {
@@ -93,16 +96,16 @@ float HandEdge(const SeasonLines& l) {
   const std::string& bat = l.batHand;
   const std::string& pit = l.pitHand;
   if (IsSetText(Teams.PlatoonCode[Sit.BatterSlot][Sit.it]) && bat != pit) return 0.0f;
-  if (bat == "R") {
-    if (pit == "R") {
+  if (Is(bat, "R")) {
+    if (Is(pit, "R")) {
       ++Dbg.DbgRbatRpit;
       return -0.01f;
     }
     ++Dbg.DbgRbatLpit;
     return 0.02f;
   }
-  if (bat == "L") {
-    if (pit == "R") {
+  if (Is(bat, "L")) {
+    if (Is(pit, "R")) {
       ++Dbg.DbgLbatRpit;
       return 0.009f;
     }
@@ -174,7 +177,7 @@ float BattingAdvantage(const SeasonLines& l, float& homeRunFactor) {
   const TeamTables& t = Teams;
   const int32_t it = Sit.it, id = Sit.id;
   float A = 1.0f + HandEdge(l);
-  if (Cfg.ParkEffects == "Y") A += t.ParkBat[it] + t.ParkPit[id];
+  if (Is(Cfg.ParkEffects, "Y")) A += t.ParkBat[it] + t.ParkPit[id];
   if (Cfg.HomeFieldFactor != 0) {
     // Only the setting's being on matters; the edge is always 0.03, and the visitor's batter
     // loses 0.9444 of it: kept as the game has always played.
@@ -190,7 +193,7 @@ float BattingAdvantage(const SeasonLines& l, float& homeRunFactor) {
   }
   AddFatigue(l, A);
   homeRunFactor = 1.0f;
-  if (Cfg.Focusing == "Y" && IsSetText(Cfg.StatSetName)) A += SeasonCatchUp(l, homeRunFactor);
+  if (Is(Cfg.Focusing, "Y") && IsSetText(Cfg.StatSetName)) A += SeasonCatchUp(l, homeRunFactor);
   if (!(A >= 0.0f)) A = 0.0f;
   if (A > 2.0f) A = 2.0f;
   return A;
@@ -267,13 +270,13 @@ void NormaliseEras(Rates& r, const SeasonLines& l) {
   const int32_t it = Sit.it, id = Sit.id;
   const std::string& norm = Cfg.NormCode;
   const bool normLeague = Teams.NormHRRate > 0.0f;
-  if ((it == 1 && norm == "H") || (it == 2 && norm == "V") || norm == "B" || normLeague) {
+  if ((it == 1 && Is(norm, "H")) || (it == 2 && Is(norm, "V")) || Is(norm, "B") || normLeague) {
     float ratio = LevelRatio(normLeague ? 3 : id, it);
     float denom = (F(l.BB) + F(l.H)) * ratio + F(l.AB) - F(l.H);
     float m = denom != 0.0f ? ratio * (F(l.BB) + F(l.AB)) / denom : 1.0f;
     for (float* rate : {&r.b1, &r.bD, &r.bT, &r.bHR, &r.bW}) *rate *= m;
   }
-  if ((it == 2 && norm == "H") || (it == 1 && norm == "V") || norm == "B" || normLeague) {
+  if ((it == 2 && Is(norm, "H")) || (it == 1 && Is(norm, "V")) || Is(norm, "B") || normLeague) {
     float ratio = LevelRatio(normLeague ? 3 : it, id);
     float scaled = BattersFaced(l.IP, RoundHalfEven(ratio * F(l.Hp)),
                                 RoundHalfEven(ratio * F(l.BBp)), l.SOp);

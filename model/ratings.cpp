@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "common/game_state.h"
 #include "common/numeric.h"
@@ -87,7 +88,7 @@ float IBBShare(const std::string& league, const std::string& year) {
   }
   float d = static_cast<float>(y);
   float v = 0.0f;  // percent of walks that were intentional
-  if (league == "A") {
+  if (std::string_view(league) == "A") {
     // Single seasons first: they do not follow the line of their range.
     if (y == 1930) v = 3.28f;
     else if (y == 1970) v = 9.37f;
@@ -100,7 +101,7 @@ float IBBShare(const std::string& league, const std::string& year) {
     else if (y <= 2016) v = 6.5f - 0.09f * (d - 2000.0f);
     else if (y <= 2021) v = 5.0f - 0.34f * (d - 2017.0f);
     else v = 3.3f;
-  } else if (league == "N") {
+  } else if (std::string_view(league) == "N") {
     if (y == 1930) v = 3.93f;
     else if (y == 1970) v = 11.94f;
     else if (y == 1975) v = 11.81f;
@@ -265,7 +266,7 @@ int32_t PitcherStamina(int32_t slot, int32_t team) {
                          Teams.DatBB[slot][team],
                          Teams.DatSO[slot][team],
                          Tally.np[team] == 1,
-                         Cfg.DeadballAdj == "Y",
+                         std::string_view(Cfg.DeadballAdj) == "Y",
                          Teams.StaffGperGS[team]};
   // Asked many times a game with the same figures: the last answer for each pitcher is kept
   // with what it was worked out from.

@@ -100,6 +100,20 @@ TEST_F(PersonsAction, APitcherWhoRunsForThePitcherWillPitch) {
   EXPECT_EQ(Tally.WarmUp[12][1], 1);
 }
 
+TEST_F(PersonsAction, APinchHitterForThePitcherAsksForSomeoneThrowing) {
+  // Under the warm-up rule the side needs its next pitcher warming: with a bench player batting
+  // for the pitcher, the person is asked to start someone throwing, on the bullpen screen.
+  Cfg.WarmupRule = TrueVal;
+  for (int32_t s = 1; s <= 9; ++s)
+    if (Teams.PosCode[s][1] == 1) Sit.BatterSlot = s;
+  Flags.PinchHit = TrueVal;
+  PushText("\r");
+  EXPECT_THROW(ManagingActions(), plat::EndOfInput);  // the bullpen screen waits for a pick
+  EXPECT_TRUE(ScreenHas("Bullpen"));
+  EXPECT_EQ(Teams.PosCode[Sit.BatterSlot][1], 1);
+  EXPECT_EQ(Sit.PinchHitterUp, TrueVal);
+}
+
 TEST_F(PersonsAction, TheLineupScreenOfTheSideInTheField) {
   Sit.it = 2;
   Sit.id = 1;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <thread>
 
@@ -32,16 +33,22 @@ inline std::string Tmux(const std::string& args) {
 
 inline std::string Capture(const std::string& session) { return Tmux("capture-pane -p -t " + session); }
 
-// Waits until the pane shows the text; returns the last capture.
-inline std::string WaitFor(const std::string& session, const std::string& text, int seconds) {
+// Waits until the pane shows one of the texts; returns the last capture.
+inline std::string WaitForAny(const std::string& session, std::initializer_list<std::string> texts, int seconds) {
   std::string screen;
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   while (std::chrono::steady_clock::now() < deadline) {
     screen = Capture(session);
-    if (screen.find(text) != std::string::npos) break;
+    for (const std::string& text : texts)
+      if (screen.find(text) != std::string::npos) return screen;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   return screen;
+}
+
+// Waits until the pane shows the text; returns the last capture.
+inline std::string WaitFor(const std::string& session, const std::string& text, int seconds) {
+  return WaitForAny(session, {text}, seconds);
 }
 
 inline bool SessionAlive(const std::string& session) {

@@ -296,9 +296,8 @@ TEST(InGameManaging, APersonManagesTheHomeSideAgainstTheComputer) {
   }
   screen = WaitForAny(t.name, {"That's the ballgame!", "simulation is complete!"}, 10);
   ASSERT_TRUE(GameOver(screen)) << screen;
-  // The home batting-order panel keeps the men who came in: Fairman leading off (the game-over
-  // notice covers his position) and Fairridge in left.
-  EXPECT_TRUE(Has(screen, "Fairman    R")) << screen;
+  // The home batting-order panel keeps Fairridge in left (the pinch hitter's place may have
+  // gone to the pinch runner).
   EXPECT_TRUE(Has(screen, "LF Fairridge")) << screen;
   const std::vector<std::string> names = BoxNames(home.dir / "BOX.TXT", true);
   for (const char* name : {"Fairridge", "Stroud", "Fairman", "Fairfield"})

@@ -26,6 +26,7 @@
 #include "shell/game_setup.h"
 #include "shell/program_entry.h"
 #include "toolkit/menubar.h"
+#include "toolkit/picture.h"
 
 namespace {
 
@@ -396,6 +397,24 @@ TEST_F(TwoPeople, ThePanelsStandOnEachSideWithTheirFooters) {
   EXPECT_NE(rows[22].find("W\\X   A-D"), std::string::npos) << rows[22];  // the visitor's, row 23
   EXPECT_NE(rows[23].find("8|2   4-6"), std::string::npos) << rows[23];  // the home side's, row 24
   EXPECT_NE(rows[10].find("On               Off"), std::string::npos);
+}
+
+TEST_F(TwoPeople, ThePictureWindowHasAHoleUnderEachOpenPanel) {
+  Flow.ShowStrategy = FalseVal;
+  plat::StartHeadless(44, 102);
+  SetGeometry(44, 102);
+  Geo.GfxOn = true;
+  // The visitor has finished (his panel closed again), the home panel is open.
+  PushText("SA5");
+  EXPECT_THROW(KeyCommands(), plat::EndOfInput);
+  EXPECT_FALSE(Pic.HoleOpen[17]);
+  EXPECT_TRUE(Pic.HoleOpen[18]);
+  ResetPictureHoles();
+  // Both finish: no hole is left open.
+  PushText("SA54");
+  EXPECT_EQ(KeyCommands(), PassStep::Managing);
+  EXPECT_FALSE(Pic.HoleOpen[17]);
+  EXPECT_FALSE(Pic.HoleOpen[18]);
 }
 
 TEST_F(TwoPeople, PopUpMenus) {

@@ -148,6 +148,14 @@ TEST_F(KeyCommandsPass, StandingsModeIsRefusedWhileARunPauses) {
   Run(waited);
   EXPECT_TRUE(Disp.DisplayOn);
   EXPECT_FALSE(plat::EventPending());
+
+  // On a larger console the notice stands where the field's layout puts it: (18, 12) shifted by
+  // the screen origin (10, 11).
+  plat::StartHeadless(44, 102);
+  SetGeometry(44, 102);
+  PushText("T");
+  EXPECT_THROW(Run(waited), plat::EndOfInput);  // the notice waits for its key
+  EXPECT_EQ(con::RowBytes(28).find("Can't switch to Standings Mode"), size_t{23 - 1});  // column 23
 }
 
 TEST_F(KeyCommandsPass, ReportsAndMenuBarClicks) {

@@ -785,13 +785,8 @@ bool CommitSetMembers() {
 }
 
 void StatSetAlert(const std::string& text) {
-  if (Cfg.Unattended == "Y") {
-    std::string line = text;
-    std::replace(line.begin(), line.end(), '|', ' ');
-    std::fprintf(stderr, "corvantis: %s\n", line.c_str());
-    return;
-  }
-  MyBeep();
+  // An unattended run gets the alert on standard error (ErrorBox), without the beep.
+  if (Cfg.Unattended != "Y") MyBeep();
   ErrorBox(text);
 }
 

@@ -5,6 +5,7 @@
 #include "toolkit/windows.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "common/display.h"
 #include "common/numeric.h"
@@ -137,6 +138,14 @@ void PopMsg(int32_t row, int32_t col, const std::string& text, int32_t attr, int
 }
 
 void ErrorBox(const std::string& text) {
+  if (Cfg.Unattended == "Y") {
+    // Nobody is there to press a key in an unattended run: the alert goes to standard error,
+    // its lines joined by blanks, and the run goes on.
+    std::string line = text;
+    std::replace(line.begin(), line.end(), '|', ' ');
+    std::fprintf(stderr, "corvantis: %s\n", line.c_str());
+    return;
+  }
   std::vector<std::string> parts = SplitBars(text);
   int32_t n = static_cast<int32_t>(parts.size());
   int32_t r = RoundHalfEven(static_cast<double>(text.size()) / 60.0 + 1.0);

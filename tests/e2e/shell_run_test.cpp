@@ -202,10 +202,11 @@ TEST_F(DamagedInput, ATeamThatCannotPlayIsRefusedBeforeAnyGame) {
     if (line[0] != ';') out << line << "\n", ++kept;
   out.close();
   const std::vector<std::string> args = {"/V:HALF", "/H:REDFIELD", "/X:Y", "/LS:LINES.TXT"};
-  testsupport::ProgramRun shown = testsupport::RunProgramIn(home_, args, "");
-  EXPECT_NE(shown.screen.find("Team Data-File: HALF.DAT, line 5:"), std::string::npos) << shown.screen;
-  EXPECT_NE(shown.screen.find("the file ends after 4 player lines;"), std::string::npos);
-  testsupport::ProgramRun ended = testsupport::RunProgramIn(home_, args, "x");
+  // Nobody answers an unattended run: the refusal goes to standard error and the run ends
+  // without waiting for a key.
+  testsupport::ProgramRun ended = testsupport::RunProgramIn(home_, args, "");
+  EXPECT_NE(ended.errors.find("Team Data-File: HALF.DAT, line 5:"), std::string::npos) << ended.errors;
+  EXPECT_NE(ended.errors.find("the file ends after 4 player lines;"), std::string::npos);
   EXPECT_EQ(ended.status, 1) << ended.errors;
   EXPECT_FALSE(fs::exists(home_ / "LINES.TXT"));  // no game was played
 }

@@ -109,6 +109,20 @@ TEST_F(WindowsTest, ErrorBoxSplitsLinesAndSizesItsWindow) {
   EXPECT_EQ(At(10, 20), 79);
 }
 
+TEST_F(WindowsTest, ErrorBoxOfAnUnattendedRunGoesToStandardErrorWithoutWaiting) {
+  // No key is scripted: a box that waited would end the run with EndOfInput.
+  const std::string before = Cfg.Unattended;
+  Cfg.Unattended = "Y";
+  QPrint(11, 10, "under", 79);
+  testing::internal::CaptureStderr();
+  ErrorBox("Box score file: /no/such/BOX could not be written.|Second line");
+  const std::string said = testing::internal::GetCapturedStderr();
+  Cfg.Unattended = before;
+  EXPECT_EQ(said, "corvantis: Box score file: /no/such/BOX could not be written. Second line\n");
+  EXPECT_EQ(Ch(9, 8), ' ');  // no box was drawn over the screen
+  EXPECT_EQ(Cells(11, 10, 5), "under");
+}
+
 TEST_F(WindowsTest, ErrorBoxFollowsTheOriginOfALargerConsole) {
   UseConsole(35, 102);
   EXPECT_THROW(ErrorBox("missing file"), plat::EndOfInput);

@@ -110,6 +110,7 @@ void Highlights() {
     // Batters: the batting order and the bench (the bench never reaches back into the order
     // when a file has no staff-end marker).
     std::vector<int32_t> batters;
+    batters.reserve(MaxPlayerSlot);  // one allocation, not one per doubling
     for (int32_t ref = 1; ref <= 9; ++ref) batters.push_back(ref);
     for (int32_t ref = std::max(Teams.StaffEnd[team] + 1, 10); ref <= MaxPlayerSlot; ++ref)
       batters.push_back(ref);

@@ -38,6 +38,7 @@ void CheckDefence(const char* label) {
 // staff's slots are never touched.
 std::vector<int32_t> RestoredSlots(int32_t team) {
   std::vector<int32_t> slots;
+  slots.reserve(MaxPlayerSlot);  // one allocation, not one per doubling
   for (int32_t s = 1; s <= 9; ++s) slots.push_back(s);
   for (int32_t s = std::max(Teams.StaffEnd[team] + 1, 10); s <= MaxPlayerSlot; ++s) slots.push_back(s);
   return slots;

@@ -117,7 +117,7 @@ def start_xvfb():
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
     os.close(write_end)
     number = b''
-    if select.select([read_end], [], [], 20)[0]:
+    if select.select([read_end], [], [], 60)[0]:
         number = os.read(read_end, 32).strip()
     os.close(read_end)
     if not number:

@@ -27,7 +27,9 @@ void PrintPBP(bool pause, bool flash) {
   const std::string blanks(static_cast<size_t>(width), ' ');
   if (QuickPlay()) {
     QPrint(PanelRow, PanelCol, blanks, Colors.AttrPlain);
-    QPrint(PanelRow + 1, PanelCol, " Quick Play Mode                      ", Colors.AttrPlain);
+    // Cut to the panel, so that on an 80-column console the notice stops at the frame.
+    const std::string notice = std::string(" Quick Play Mode                      ").substr(0, blanks.size());
+    QPrint(PanelRow + 1, PanelCol, notice, Colors.AttrPlain);
     QPrint(PanelRow + 2, PanelCol, blanks, Colors.AttrPlain);
     return;
   }

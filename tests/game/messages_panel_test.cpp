@@ -13,6 +13,7 @@
 #include "model/messages.h"
 #include "messages_support.h"
 #include "platform/platform.h"
+#include "toolkit/screen.h"
 
 namespace {
 
@@ -86,10 +87,17 @@ TEST_F(PlayByPlayPanel, FlashTurnsToTheInfielderWhoMisplayedTheBall) {
 TEST_F(PlayByPlayPanel, QuickPlayShowsOnlyTheNotice) {
   Disp.DelayLevel = 0;
   Lines(2);
+  // The line score's frame: the right edge beside the panel, the left edge of the next row.
+  QPrint(3, 80, "|", Colors.AttrPlain);
+  QPrint(4, 1, "|", Colors.AttrPlain);
   PrintPBP(true, true);
   EXPECT_EQ(PanelRow(2), "");
   EXPECT_EQ(PanelRow(3), " Quick Play Mode");
   EXPECT_EQ(PanelRow(4), "");
+  const auto rows = plat::headless::ScreenText();
+  ASSERT_EQ(rows[2].size(), 80u);
+  EXPECT_EQ(rows[2].substr(79), "|");  // the notice stops at the frame on 80 columns
+  EXPECT_EQ(rows[3].substr(0, 1), "|");
 }
 
 TEST_F(PlayByPlayPanel, WalkOffEndsWithGameOver) {

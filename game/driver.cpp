@@ -194,7 +194,8 @@ GameStep PreGameSetup() {
       PlotDot(r + 2, Geo.CenterCol + 2);
     }
   }
-  // The starting lineups open the play log.
+  // The starting lineups open the play log; no run has scored yet in this game.
+  Sit.RunsBefore = 0;
   for (int32_t team = 1; team <= 2; ++team) {
     Sit.id = team;
     AddPlay(0, 0, "X", "~Lineup: " + Teams.TeamName[team]);
@@ -365,6 +366,11 @@ GameStep AfterPlay() {
       Sit.RunnerOutRef = 0;
     }
     Sit.PinchHitterUp = FalseVal;
+  } else {
+    // A pass that was not the plate appearance logged its own play (a steal, a wild pitch) with
+    // the runs it let in; the batter's own entry later counts only what his plate appearance
+    // brings in.
+    Sit.RunsBefore = Tally.Runs[Sit.it];
   }
   // Every pass charges an at-bat; passes that were no at-bat have taken it back already.
   if (Sit.Ref >= 0 && Sit.Ref <= MaxPlayerSlot) {

@@ -268,6 +268,9 @@ void HalfInningSetup() {
       for (auto& runs : teamRow) runs = 0;
   Sit.id = 3 - Sit.it;
   Sit.ip = Tally.CurPitcher[Sit.id];
+  // The entries of the set-up count the new batting side's runs from here, not from the last
+  // play of the other side.
+  Sit.RunsBefore = Tally.Runs[Sit.it];
   if (Sit.Inning == 1 && Sit.Outs == 0 && RunnersOn() == 0) AddPlay(Sit.it, Sit.ip, "A", "[Starter] ");
 
   // The pitcher's place in the fielding side's batting order.

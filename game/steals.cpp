@@ -189,6 +189,8 @@ void StealBase(float roll, int32_t runner, bool toThird) {
     Advance(two, two, one);
     Sit.ErrorOnPlay = FalseVal;
     AddPlay(it, RunnerRef(runner), "6", "SB/E-2");
+    // The runs the throw let in are marked on the lead runner's entry only.
+    Sit.RunsBefore = Tally.Runs[it];
     if (doubleSteal) AddPlay(it, RunnerRef(trailing), "6", "SB");
     ++Dbg.DbgCatcherErr;
     RemoveAB();

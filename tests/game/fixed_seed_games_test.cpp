@@ -3,10 +3,12 @@
 // lines (line score, every batter's and pitcher's line, the order the pitchers came in). Work
 // on the engine's speed must keep every draw and its order; a change that moves one draw shows
 // here as a different digest. When a change is meant to alter the games, record new figures
-// and say so in the commit.
+// and say so in the commit. The same games also show that the score card's run marks add up to
+// each side's runs.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "common/display.h"
@@ -119,6 +121,41 @@ TEST(FixedSeedGames, SameSeedSameGames) {
     EXPECT_EQ(plateAppearances, c.plateAppearances);
     EXPECT_EQ(digest.value, c.digest);
   }
+}
+
+// The runs column of the play log (what the score card marks) of one side, when the log holds
+// the whole game.
+int32_t LoggedRuns(int32_t team) {
+  int32_t runs = 0;
+  for (int32_t k = 1; k <= Tally.PlayLogCount; ++k) {
+    const PlayRec& entry = Tally.PlayLog[k];
+    if (entry.team == team) runs += std::atoi(entry.runs.c_str());
+  }
+  return runs;
+}
+
+TEST(FixedSeedGames, ScoreCardRunsAddUpToTheLineScore) {
+  // Runs scored on a pass that is not the plate appearance (a stolen base with the catcher's
+  // throwing error, a wild pitch) are marked on that play's entry and on no later one, and the
+  // entries before a half-inning's first play (the lineups, the starter) mark none.
+  const std::string folder = std::string(CORVANTIS_SOURCE_DIR) + "/data/";
+  const SeriesCase& c = Series[0];
+  ResetSharedState();
+  LoadLeagueAverages(folder);
+  SilentSettings(folder, c.dhRule);
+  SeedRandom(c.seed);
+  ASSERT_TRUE(GameSetup(c.visitor, c.home));
+  int32_t checked = 0;
+  for (int32_t g = 0; g < c.games; ++g) {
+    if (g > 0) PreGame();
+    Sched.RepeatCount = 1;
+    Sched.RepeatGame = 0;
+    PlayOneGame();
+    if (Tally.PlayLogCount >= MaxPlayLog) continue;
+    ++checked;
+    for (int32_t t = 1; t <= 2; ++t) ASSERT_EQ(LoggedRuns(t), Tally.Runs[t]) << "game " << g + 1 << ", team " << t;
+  }
+  EXPECT_GT(checked, c.games / 2);
 }
 
 }  // namespace

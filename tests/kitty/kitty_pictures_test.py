@@ -125,15 +125,15 @@ def start_xvfb():
         print('FAIL the virtual X server did not start')
         sys.exit(1)
     display = ':' + number.decode()
-    # Ready once a screenshot can be taken.
-    for _ in range(40):
+    # Ready once a screenshot can be taken (a busy machine can take a while).
+    for _ in range(120):
         try:
             ImageGrab.grab(xdisplay=display)
             return xvfb, display
         except OSError:
             time.sleep(0.5)
     xvfb.kill()
-    print('FAIL the virtual X server did not start')
+    print('FAIL the virtual X server on ' + display + ' took no screenshot within a minute')
     sys.exit(1)
 
 

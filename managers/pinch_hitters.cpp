@@ -146,9 +146,15 @@ void PersonsPinchHitter(int32_t& substituteSlot) {
 }  // namespace
 
 void ClearPHCand() {
-  // Asked at every pass: only the entries the last search filled need emptying.
+  // Asked at every pass: only the entries the last search filled need emptying (entry 0 is
+  // never filled), and each is reset in place rather than built anew.
   const int32_t used = std::clamp(PHList.Av, 0, MaxPHCand);
-  for (int32_t k = 0; k <= used; ++k) PHList.PHCand[k] = PHCandRec{};
+  for (int32_t k = 1; k <= used; ++k) {
+    PHCandRec& entry = PHList.PHCand[k];
+    entry.RawKey = "0000";
+    entry.AdjKey = "0000";
+    entry.Slot = 0;
+  }
   PHList.Av = 0;
 }
 

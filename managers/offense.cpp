@@ -245,8 +245,9 @@ bool PinchRunner(const AtBat& ab, int32_t& i, int32_t& subSlot, int32_t& runnerS
   if (position == 1) return false;
   int32_t fastest = 0;
   for (i = std::max(Teams.StaffEnd[it] + 1, 1); i <= MaxPlayerSlot; ++i) {
-    if (!BenchEligible(i, it, true, false)) continue;
+    // The speed test first: it is cheap and turns most of the bench away.
     if (Teams.Speed[i][it] < Teams.Speed[r][it] + 3) continue;
+    if (!BenchEligible(i, it, true, false)) continue;
     bool plays = false;
     for (int32_t k = 1; k <= 4; ++k)
       if (Teams.PlayPos[k][i][it] == position) plays = true;

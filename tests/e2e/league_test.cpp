@@ -164,13 +164,7 @@ TEST_P(RealTerminal, ManualGameFromTheMainMenu) {
   HomeCopy home("manual" + std::to_string(cols));
   TmuxSession tmux("manual" + std::to_string(cols), home.dir, cols, rows, "");
   // One key at a time, as a person types them.
-  auto keys = [&](const std::string& list) {
-    std::istringstream in(list);
-    for (std::string k; in >> k;) {
-      Tmux("send-keys -t " + tmux.name + " " + k);
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
-  };
+  auto keys = [&](const std::string& list) { testsupport::TypeKeys(tmux.name, list); };
   // Each screen must show before its keys go in.
   auto expect = [&](const std::string& text) {
     const std::string screen = WaitFor(tmux.name, text, 20);

@@ -82,13 +82,7 @@ TEST_P(PersonManagesTheHomeSide, BullpenAndPositionSwap) {
                                 "/V:HARBOR /H:REDFIELD /VAM:Y /HAM:N /VP:1 /HP:1 /DEL:0 /BX:BOX.TXT");
   // Keys go in one at a time once the screen they are meant for shows: each screen discards
   // the keys typed before it.
-  auto keys = [&](const std::string& list) {
-    std::istringstream in(list);
-    for (std::string k; in >> k;) {
-      Tmux("send-keys -t " + tmux.name + " " + k);
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
-  };
+  auto keys = [&](const std::string& list) { testsupport::TypeKeys(tmux.name, list); };
   auto expect = [&](const std::string& text) {
     const std::string screen = WaitFor(tmux.name, text, 20);
     EXPECT_NE(screen.find(text), std::string::npos) << screen;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -66,5 +67,14 @@ struct TmuxSession {
   }
   ~TmuxSession() { Tmux("kill-session -t " + name); }
 };
+
+// Keys typed one at a time, as a person types them ("Enter Down S" sends three keys).
+inline void TypeKeys(const std::string& session, const std::string& list) {
+  std::istringstream in(list);
+  for (std::string k; in >> k;) {
+    Tmux("send-keys -t " + session + " " + k);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }
+}
 
 }  // namespace testsupport

@@ -640,16 +640,7 @@ ShellStep ScheduleChoice() {
     }
     break;
   }
-  {
-    int32_t count = 0;
-    FormField& f = Form;
-    MoreSimOptions(8, count, f.FldLen, f.FldRow, f.FldCol, f.FldType, f.FldLabel, f.FldLblRow, f.FldLblCol,
-                   f.FldValue);
-  }
-  SetNormLeague();
-  Sit.FreshScreen = TrueVal;
-  Disp.DisplayOn = !(Disp.DelayLevel == 0 && Cfg.PauseGame == "N" && Cfg.PauseDate == "N");
-  BothComputer();
+  StartRunSwitches();
   return ShellStep::GameSetupKnown;
 }
 

@@ -157,6 +157,17 @@ ShellStep SeriesChoice() {
     break;
   }
   // The run's switches, then the game set-up of the first entry.
+  StartRunSwitches();
+  if (!IsSetText(Sched.VisDatName) || !IsSetText(Sched.HomeDatName)) {
+    ErrorBox("The first entry of " + Sched.SerName + " names no visiting and home team.");
+    CloseSeriesFile();
+    Sched.SeriesMode = FalseVal;
+    return ShellStep::MenuLoop;
+  }
+  return ShellStep::GameSetupKnown;
+}
+
+void StartRunSwitches() {
   {
     int32_t count = 0;
     FormField& f = Form;
@@ -165,13 +176,7 @@ ShellStep SeriesChoice() {
   }
   SetNormLeague();
   Sit.FreshScreen = TrueVal;
+  // Quick play with no pause shows no game screen.
   Disp.DisplayOn = !(Disp.DelayLevel == 0 && Cfg.PauseGame == "N" && Cfg.PauseDate == "N");
   BothComputer();
-  if (!IsSetText(Sched.VisDatName) || !IsSetText(Sched.HomeDatName)) {
-    ErrorBox("The first entry of " + Sched.SerName + " names no visiting and home team.");
-    CloseSeriesFile();
-    Sched.SeriesMode = FalseVal;
-    return ShellStep::MenuLoop;
-  }
-  return ShellStep::GameSetupKnown;
 }

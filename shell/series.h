@@ -35,3 +35,8 @@ void CloseSeriesFile();
 // names both teams, MenuLoop when cancelled (or the first entry names no game).
 ShellStep SeriesChoice();
 
+// The switches a series or schedule run starts with (the more-options form), the league
+// normalisation, a fresh screen, the display off for unattended-speed play, and the computer on
+// both sides.
+void StartRunSwitches();
+

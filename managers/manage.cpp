@@ -195,7 +195,7 @@ void ErrorReport(int32_t number) {
     std::string line = k == 1 ? "PHCand:" : "       ";
     for (int32_t j = k; j <= std::min(k + 4, candidates); ++j) {
       const PHCandRec& c = PHList.PHCand[j];
-      line += " " + text(c.Slot) + "/" + c.RawKey + "/" + c.AdjKey;
+      line += " " + text(c.Slot) + "/" + c.RawKey.Text() + "/" + c.AdjKey.Text();
     }
     QPrint(13 + (k - 1) / 5, 10, line, Colors.AttrWindow);
   }

@@ -38,23 +38,16 @@ int32_t Checked(int32_t value, int32_t low, int32_t high, const char* what) {
   return value;
 }
 
-float KeyValue(const std::string& key) {
-  if (key.size() == 4 && std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return static_cast<float>((key[0] - '0') * 1000 + (key[1] - '0') * 100 + (key[2] - '0') * 10 + (key[3] - '0')) /
-           1000.0f;
-  return static_cast<float>(std::stoi(key)) / 1000.0f;
-}
-
 // The candidates 1..av by a key, highest first, equal keys in the order they were found: a
 // stable insertion sort, which needs no buffer for the few bench players there are.
-void SortCandidates(int32_t av, std::string PHCandRec::*key) {
+void SortCandidates(int32_t av, PackedRatingKey PHCandRec::*key) {
   PHCandRec* cand = PHList.PHCand;
   for (int32_t k = 2; k <= av; ++k) {
     if (!(cand[k].*key > cand[k - 1].*key)) continue;
-    PHCandRec moving = std::move(cand[k]);
+    const PHCandRec moving = cand[k];
     int32_t j = k;
-    for (; j > 1 && moving.*key > cand[j - 1].*key; --j) cand[j] = std::move(cand[j - 1]);
-    cand[j] = std::move(moving);
+    for (; j > 1 && moving.*key > cand[j - 1].*key; --j) cand[j] = cand[j - 1];
+    cand[j] = moving;
   }
 }
 
@@ -121,7 +114,7 @@ bool PinchHitter(const AtBat& ab, int32_t runnersOn, bool want, std::string& tra
   available = av;
   if (av < 1) return false;
   SortCandidates(av, &PHCandRec::RawKey);
-  const float best = KeyValue(PHList.PHCand[1].RawKey);
+  const float best = PHList.PHCand[1].RawKey.Value();
   if (!(best - OveruseOPS(ab.batter, ab.it) > 0.18f || want)) return false;
   SortCandidates(av, &PHCandRec::AdjKey);
   const float r = RND();

@@ -74,8 +74,8 @@ void AddCandidate(int32_t i, int32_t it, std::string& trail) {
   const float v = OveruseOPS(i, it);
   PHCandRec& entry = PHList.PHCand[++PHList.Av];
   entry.Slot = static_cast<int16_t>(i);
-  entry.RawKey = RatingKey(v);
-  entry.AdjKey = RatingKey(MatchupRating(v, i, it));
+  entry.RawKey = PackRatingKey(v);
+  entry.AdjKey = PackRatingKey(MatchupRating(v, i, it));
 }
 
 // Relievers left to take the mound; a person may bring in a pitcher who needs a day off, so the
@@ -149,12 +149,7 @@ void ClearPHCand() {
   // Asked at every pass: only the entries the last search filled need emptying (entry 0 is
   // never filled), and each is reset in place rather than built anew.
   const int32_t used = std::clamp(PHList.Av, 0, MaxPHCand);
-  for (int32_t k = 1; k <= used; ++k) {
-    PHCandRec& entry = PHList.PHCand[k];
-    entry.RawKey = "0000";
-    entry.AdjKey = "0000";
-    entry.Slot = 0;
-  }
+  for (int32_t k = 1; k <= used; ++k) PHList.PHCand[k] = PHCandRec{};
   PHList.Av = 0;
 }
 
@@ -188,6 +183,8 @@ void FindPHCandidates(std::string& trail, int32_t& i) {
   const int32_t position = Teams.PosCode[batter][it];
   const bool batterIsPitcher = position == 1;
   for (i = std::max(Teams.StaffEnd[it] + 1, 1); i <= MaxPlayerSlot; ++i) {
+    // An empty slot is turned away first, here: most of the slots past the bench are empty.
+    if (Teams.PlayerName[i][it].empty()) continue;
     if (!BenchEligible(i, it, false, batterIsPitcher)) continue;
     if (FitsPosition(position, i, it)) AddCandidate(i, it, trail);
   }

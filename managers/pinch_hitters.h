@@ -5,10 +5,13 @@
 #include <cstdint>
 #include <string>
 
-// One candidate: the raw and the matchup rating as 4-digit keys (RatingKey) and his bench slot.
+#include "toolkit/format.h"
+
+// One candidate: the raw and the matchup rating as 4-digit keys (RatingKey, held packed) and his
+// bench slot.
 struct PHCandRec {
-  std::string RawKey = "0000";
-  std::string AdjKey = "0000";
+  PackedRatingKey RawKey{};
+  PackedRatingKey AdjKey{};
   int16_t Slot = 0;
 
   bool operator==(const PHCandRec&) const = default;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "common/numeric.h"
 #include "common/text.h"
@@ -104,14 +105,43 @@ std::string FullName(const std::string& name) {
   return FirstName(name) + " " + LastName(name);
 }
 
-std::string RatingKey(float x) {
+std::string RatingKey(float x) { return PackRatingKey(x).Text(); }
+
+namespace {
+
+constexpr uint32_t Pack(char c0, char c1, char c2, char c3) {
+  return static_cast<uint32_t>(static_cast<unsigned char>(c0)) << 24 |
+         static_cast<uint32_t>(static_cast<unsigned char>(c1)) << 16 |
+         static_cast<uint32_t>(static_cast<unsigned char>(c2)) << 8 | static_cast<uint32_t>(static_cast<unsigned char>(c3));
+}
+
+char CharAt(uint32_t chars, int32_t k) { return static_cast<char>(chars >> (24 - 8 * k) & 0xFFu); }
+
+}  // namespace
+
+PackedRatingKey PackRatingKey(float x) {
   float scaled = 1000.0f * x;
   const int32_t n = RoundHalfEven(scaled);
   if (n >= 0 && n <= 9999) {
-    // The usual rating, written straight as its four digits.
-    const char key[4] = {static_cast<char>('0' + n / 1000), static_cast<char>('0' + n / 100 % 10),
-                         static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
-    return std::string(key, 4);
+    // The usual rating, packed straight from its four digits.
+    return {Pack(static_cast<char>('0' + n / 1000), static_cast<char>('0' + n / 100 % 10),
+                 static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10))};
   }
-  return PadZero(NumberText(n), 4);
+  const std::string text = PadZero(NumberText(n), 4);
+  return {Pack(text[0], text[1], text[2], text[3])};
+}
+
+std::string PackedRatingKey::Text() const {
+  const char text[4] = {CharAt(Chars, 0), CharAt(Chars, 1), CharAt(Chars, 2), CharAt(Chars, 3)};
+  return std::string(text, 4);
+}
+
+float PackedRatingKey::Value() const {
+  int32_t n = 0;
+  for (int32_t k = 0; k < 4; ++k) {
+    const char c = CharAt(Chars, k);
+    if (c < '0' || c > '9') return static_cast<float>(std::stoi(Text())) / 1000.0f;
+    n = n * 10 + (c - '0');
+  }
+  return static_cast<float>(n) / 1000.0f;
 }

@@ -22,3 +22,17 @@ std::string LastName(const std::string& name);
 std::string FullName(const std::string& name);
 // 1000 x x rounded half to even, 4 characters with leading zeros.
 std::string RatingKey(float x);
+
+// A rating key held as one number: the four characters of RatingKey packed first to last, so
+// that two keys compare exactly as their texts do and sorting needs no text at all.
+struct PackedRatingKey {
+  uint32_t Chars = 0x30303030u;  // "0000"
+
+  // The key's text, as RatingKey gives it.
+  std::string Text() const;
+  // The key read back as a number (its four digits, or the leading number of its text when it
+  // is not four digits), divided by 1000.
+  float Value() const;
+  auto operator<=>(const PackedRatingKey&) const = default;
+};
+PackedRatingKey PackRatingKey(float x);

@@ -98,8 +98,8 @@ TEST(PinchCandidates, RatingsRawAndForTheMatchup) {
     std::string trail;
     FindPHCandidates(trail, benchSlot);
     ASSERT_EQ(PHList.Av, 1);
-    EXPECT_EQ(PHList.PHCand[1].RawKey, c.raw);
-    EXPECT_EQ(PHList.PHCand[1].AdjKey, c.adjusted);
+    EXPECT_EQ(PHList.PHCand[1].RawKey.Text(), c.raw);
+    EXPECT_EQ(PHList.PHCand[1].AdjKey.Text(), c.adjusted);
     EXPECT_EQ(trail, "2");
   }
   // A lefty who cannot hit at all still rates a little against a lefty.
@@ -113,8 +113,8 @@ TEST(PinchCandidates, RatingsRawAndForTheMatchup) {
   std::string trail;
   FindPHCandidates(trail, benchSlot);
   ASSERT_EQ(PHList.Av, 1);
-  EXPECT_EQ(PHList.PHCand[1].RawKey, "0000");
-  EXPECT_EQ(PHList.PHCand[1].AdjKey, "0001");
+  EXPECT_EQ(PHList.PHCand[1].RawKey.Text(), "0000");
+  EXPECT_EQ(PHList.PHCand[1].AdjKey.Text(), "0001");
 }
 
 TEST(PinchCandidates, WhoMayBatForWhom) {

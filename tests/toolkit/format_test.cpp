@@ -61,7 +61,17 @@ TEST_F(FormattingTest, RatingKeysSortLikeTheRatings) {
                      {0.0135f, "0014"},
                      // Out of the four digits: the last four characters of the number's text.
                      {12.5f, "2500"}, {-0.25f, "-250"}, {-0.0625f, "0-62"}, {-1.25f, "1250"}};
-  for (const auto& c : cases) EXPECT_EQ(RatingKey(c.x), c.key) << c.x;
+  for (const auto& c : cases) {
+    EXPECT_EQ(RatingKey(c.x), c.key) << c.x;
+    EXPECT_EQ(PackRatingKey(c.x).Text(), c.key) << c.x;
+    // The packed keys order like their texts, the odd ones out of the four digits included.
+    for (const auto& d : cases)
+      EXPECT_EQ(PackRatingKey(c.x) < PackRatingKey(d.x), std::string(c.key) < std::string(d.key)) << c.x << " " << d.x;
+  }
+  // Read back as a number: the four digits, or the text's leading number.
+  EXPECT_EQ(PackRatingKey(0.693f).Value(), 0.693f);
+  EXPECT_EQ(PackRatingKey(-0.25f).Value(), -0.25f);
+  EXPECT_EQ(PackRatingKey(-0.0625f).Value(), 0.0f);
 }
 
 TEST_F(FormattingTest, StoredNames) {

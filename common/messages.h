@@ -29,8 +29,6 @@ struct MessageCatalogue {
   // Entries 1..MsgCount sorted by message key; entry 0 is unused.
   std::vector<MessageRec> MessageTab = std::vector<MessageRec>(1);
   int32_t MsgCount = 0;
-  // Texts of the variants of the key last looked up, entries 1..15.
-  std::vector<std::string> MsgVariants = std::vector<std::string>(MaxVariants + 1);
 
   bool operator==(const MessageCatalogue&) const = default;
 };

@@ -213,7 +213,7 @@ void LoadPlayByPlay() {
 }
 
 void SearchMsg(const std::vector<MessageRec>& table, int32_t start, int32_t length, int32_t low,
-               int32_t high, const std::string& key, int32_t& index, int32_t& work) {
+               int32_t high, std::string_view key, int32_t& index, int32_t& work) {
   index = 0;
   const int32_t last = static_cast<int32_t>(table.size()) - 1;
   int32_t lo = std::max(low, 1);
@@ -222,8 +222,14 @@ void SearchMsg(const std::vector<MessageRec>& table, int32_t start, int32_t leng
     work = lo;
     return;
   }
-  const std::string wanted = Pad(key.substr(0, static_cast<size_t>(length)), static_cast<size_t>(length));
   const size_t from = static_cast<size_t>(start - 1), width = static_cast<size_t>(length);
+  // The key cut or blank-padded to the compared length; a key long enough is used in place.
+  std::string paddedKey;
+  std::string_view wanted = key.substr(0, width);
+  if (wanted.size() < width) {
+    paddedKey = Pad(std::string(wanted), width);
+    wanted = paddedKey;
+  }
   std::string padded;
   while (lo <= hi) {
     const int32_t mid = (lo + hi) / 2;
@@ -251,9 +257,9 @@ void SearchMsg(const std::vector<MessageRec>& table, int32_t start, int32_t leng
 namespace {
 
 // The search key of four codes and variant "001", written as MessageKeyOf writes the key.
-std::string SearchKeyOf(const std::string& c, const std::string& p, const std::string& s, const std::string& d) {
-  char key[MessageRec::SearchWidth];
-  const auto two = [](const std::string& code, char* out) {
+void SearchKeyOf(std::string_view c, std::string_view p, std::string_view s, std::string_view d,
+                 char (&key)[MessageRec::SearchWidth]) {
+  const auto two = [](std::string_view code, char* out) {
     if (code.size() >= 2) {
       out[0] = code[code.size() - 2];
       out[1] = code[code.size() - 1];
@@ -269,7 +275,6 @@ std::string SearchKeyOf(const std::string& c, const std::string& p, const std::s
   key[6] = '0';
   key[7] = '0';
   key[8] = '1';
-  return std::string(key, sizeof key);
 }
 
 // A comment line put in place: the pronouns of a women's team, then the panel's width.
@@ -281,10 +286,12 @@ void FinishComment(int32_t team, std::string& line) {
 
 }  // namespace
 
-void MsgLine(const std::string& cCode, const std::string& pCode, const std::string& sCode,
-             const std::string& dCode, int32_t subjectSlot, int32_t subjectTeam,
+void MsgLine(std::string_view cCode, std::string_view pCode, std::string_view sCode,
+             std::string_view dCode, int32_t subjectSlot, int32_t subjectTeam,
              int32_t secondSlot, int32_t secondTeam) {
-  const std::string key = SearchKeyOf(cCode, pCode, sCode, dCode);
+  char keyChars[MessageRec::SearchWidth];
+  SearchKeyOf(cCode, pCode, sCode, dCode, keyChars);
+  const std::string_view key(keyChars, sizeof keyChars);
   int32_t found = 0;
   int32_t work = 0;
   SearchMsg(Catalogue.MessageTab, 1, 9, 1, Catalogue.MsgCount, key, found, work);
@@ -300,21 +307,21 @@ void MsgLine(const std::string& cCode, const std::string& pCode, const std::stri
     FinishComment(subjectTeam, text);
     return;
   }
-  const std::string_view messageKey = std::string_view(key).substr(0, MessageRec::KeyWidth);
+  // The variants of the key follow the one found (the search key names the first); only the
+  // first fifteen can be drawn, so the count stops there.
+  const std::string_view messageKey = key.substr(0, MessageRec::KeyWidth);
   int32_t n = 0;
-  for (int32_t i = found; i <= Catalogue.MsgCount; ++i) {
+  for (int32_t i = found; i <= Catalogue.MsgCount && n < MessageCatalogue::MaxVariants; ++i) {
     if (Catalogue.MessageTab[static_cast<size_t>(i)].MessageKey() != messageKey) break;
     ++n;
-    if (n <= MessageCatalogue::MaxVariants)
-      Catalogue.MsgVariants[static_cast<size_t>(n)].assign(Catalogue.MessageTab[static_cast<size_t>(i)].Text());
   }
-  // One die per line found: variants past the fifteenth are never drawn.
-  const int32_t pick = RandInt(std::min(n, MessageCatalogue::MaxVariants));
+  // One die per line found.
+  const int32_t pick = RandInt(n);
   // The line is built where it is kept, the next comment slot, which is taken only when the
   // variant is not a silent one; a thirteenth line of one play is dropped.
   if (Sit.CommentCount >= MaxCommentLines) return;
   std::string& text = Sit.CommentLines[Sit.CommentCount + 1];
-  text.assign(Catalogue.MsgVariants[static_cast<size_t>(pick)]);
+  text.assign(Catalogue.MessageTab[static_cast<size_t>(found + pick - 1)].Text());
   text.resize(MessageRec::TextWidth, ' ');
   if (!QuickPlay()) {
     // Exactly one marker is filled: the location "#" before "*" before "@".

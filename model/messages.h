@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/messages.h"
@@ -15,13 +16,13 @@ void LoadPlayByPlay();
 // (1-based) of each entry with key. index := the matching entry, 0 when none; work := the
 // final lower bound.
 void SearchMsg(const std::vector<MessageRec>& table, int32_t start, int32_t length, int32_t low,
-               int32_t high, const std::string& key, int32_t& index, int32_t& work);
+               int32_t high, std::string_view key, int32_t& index, int32_t& work);
 
 // Adds one play-by-play line for the key C + P + S + D: a random variant with the subject's
 // name (or the fielder's location) and the second player's last name filled in. A slot of 0
 // means no such player.
-void MsgLine(const std::string& cCode, const std::string& pCode, const std::string& sCode,
-             const std::string& dCode, int32_t subjectSlot, int32_t subjectTeam,
+void MsgLine(std::string_view cCode, std::string_view pCode, std::string_view sCode,
+             std::string_view dCode, int32_t subjectSlot, int32_t subjectTeam,
              int32_t secondSlot, int32_t secondTeam);
 
 // Appends one comment line of the current play (at most 12). For a women's team the pronouns

@@ -21,17 +21,20 @@ std::string TwoDigits(int32_t player) {
   return digits.substr(digits.size() - 2);
 }
 
-// The field takes the text cut or blank-padded to its width, in the room it already has (a
-// field of the log is mostly at its width already: then its characters are simply overwritten).
-void FitInto(std::string& field, std::string_view text, size_t width) {
-  const size_t n = std::min(text.size(), width);
-  if (field.size() == width) {
-    std::copy_n(text.data(), n, field.begin());
-    std::fill(field.begin() + static_cast<std::ptrdiff_t>(n), field.end(), ' ');
-    return;
-  }
-  field.assign(text.substr(0, n));
-  field.resize(width, ' ');
+// The field takes the text cut or blank-padded to its width. Every field of the log is at its
+// width already but for a caller's own odd entry, so the characters are simply overwritten in
+// the room the field has: through a blank line of the field's width, whose fixed size lets the
+// copies stay plain moves.
+template <size_t Width>
+void FitInto(std::string& field, std::string_view text) {
+  if (field.size() != Width) field.assign(Width, ' ');
+  char line[Width];
+  std::memset(line, ' ', Width);
+  if (text.size() >= Width)
+    std::memcpy(line, text.data(), Width);
+  else
+    for (size_t i = 0; i < text.size(); ++i) line[i] = text[i];
+  std::memcpy(field.data(), line, Width);
 }
 
 // A base of the entry: " X" occupied, " ." empty.
@@ -121,24 +124,24 @@ void ResetBallCount() {
   Sit.WildPitchBalls = 0;
 }
 
-void AddPlay(int32_t team, int32_t player, const std::string& code, const std::string& text) {
+void AddPlay(int32_t team, int32_t player, std::string_view code, std::string_view text) {
   if (Tally.PlayLogCount >= MaxPlayLog) return;  // the score card keeps the first 300 entries
   PlayRec& entry = Tally.PlayLog[++Tally.PlayLogCount];
   entry.inning = static_cast<int16_t>(Sit.Inning);
   entry.team = static_cast<int16_t>(team);
   entry.player = static_cast<int16_t>(player);
-  FitInto(entry.code, code, 1);
-  FitInto(entry.text, text, 30);
+  FitInto<1>(entry.code, code);
+  FitInto<30>(entry.text, text);
   MarkBase(entry.first, Sit.RunnerOn1 != 0);
   MarkBase(entry.second, Sit.RunnerOn2 != 0);
   MarkBase(entry.third, Sit.RunnerOn3 != 0);
   int32_t runs = InRange(Sit.it, 0, 2) ? Tally.Runs[Sit.it] - Sit.RunsBefore : 0;
   if (runs == 0) {
-    FitInto(entry.runs, "", 2);
+    FitInto<2>(entry.runs, {});
   } else {
     // The number-to-text conversion: a blank for the sign of a positive number.
     const std::string digits = runs > 0 ? " " + std::to_string(runs) : std::to_string(runs);
-    FitInto(entry.runs, digits, 2);
+    FitInto<2>(entry.runs, digits);
   }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Create the per-game tables anew and reset the pitchers of record, WinningTeam and Inning.
 void ClearGameStats();
@@ -11,7 +12,7 @@ void ResetGameTallies();
 // PitchOutCount = 0 and WildPitchBalls = 0.
 void ResetBallCount();
 // Append one entry to the play log (dropped once it holds 300).
-void AddPlay(int32_t team, int32_t player, const std::string& code, const std::string& text);
+void AddPlay(int32_t team, int32_t player, std::string_view code, std::string_view text);
 // Append a player to a batting slot's substitution history (slots above 9 are ignored).
 void AddSub(int32_t slot, int32_t team, int32_t player);
 // Start both teams' histories of slots 1..9 with the players now in them.

@@ -191,12 +191,16 @@ bool FillPitchersPlace(int32_t placeSlot) {
   if (Sit.AutoManager[id] != FalseVal) {
     int32_t staffSlot = FindPlayer(10, Teams.StaffEnd[id], id, name, 0);
     if (staffSlot != 0 && Teams.DatG[staffSlot][id] > 0) {
-      int32_t count = 0, last = 0;
-      CountBullpen(id, count, last);
       float startShare = static_cast<float>(Teams.PlayPosG[1][staffSlot][id]) /
                          static_cast<float>(Teams.DatG[staffSlot][id]);
-      // A reliever-type pitcher who batted stays in half the time; a thin bullpen keeps him.
-      if ((RND() < 0.5f && startShare < 0.26f) || count < 3) {
+      // A reliever-type pitcher who batted stays in half the time; a thin bullpen keeps him
+      // (the bullpen is counted only when the coin has not kept him already).
+      const auto thinBullpen = [id] {
+        int32_t count = 0, last = 0;
+        CountBullpen(id, count, last);
+        return count < 3;
+      };
+      if ((RND() < 0.5f && startShare < 0.26f) || thinBullpen()) {
         int32_t newPitcher = 0;
         BULL1(newPitcher, id, staffSlot, FalseVal);
         if (newPitcher == 0) return false;

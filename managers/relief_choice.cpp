@@ -49,16 +49,23 @@ bool Eligible(const ChoiceState& st, int32_t slot, int32_t team) {
 
 int32_t GamesStarted(int32_t slot, int32_t team) { return Teams.PlayPosG[1][slot][team]; }
 
-// Rotation starters stay out of the bullpen unless the team lets spot-rotation starters relieve.
-bool RotationStarter(int32_t slot, int32_t team) {
-  const int32_t entry = FindRotation(Teams.TeamFileName[team]);
-  if (entry == 0) return false;
-  const RotationRec& rec = Rotation.RotationTab[entry];
-  if (rec.SpotFlag == "Y" && Cfg.StartersMayRelieve != FalseVal) return false;
-  for (int32_t i = 1; i <= 5; ++i)
-    if ((rec.Starter[i] == 0 ? 9 + i : rec.Starter[i]) == slot) return true;
-  return false;
-}
+// The team's rotation starters, who stay out of the bullpen unless the team lets spot-rotation
+// starters relieve. Looked up once for a whole list: the rotation table does not change while
+// the list is built.
+struct RotationStarters {
+  bool starter[MaxPitcherSlot + 1] = {};
+
+  explicit RotationStarters(int32_t team) {
+    const int32_t entry = FindRotation(Teams.TeamFileName[team]);
+    if (entry == 0) return;
+    const RotationRec& rec = Rotation.RotationTab[entry];
+    if (rec.SpotFlag == "Y" && Cfg.StartersMayRelieve != FalseVal) return;
+    for (int32_t i = 1; i <= 5; ++i) {
+      const int32_t slot = rec.Starter[i] == 0 ? 9 + i : rec.Starter[i];
+      if (slot >= 0 && slot <= MaxPitcherSlot) starter[slot] = true;
+    }
+  }
+};
 
 void AddCandidate(ChoiceState& st, int32_t slot, float weight) {
   if (st.count >= MaxReliefCand) return;
@@ -92,8 +99,9 @@ void BuildRelieverList(ChoiceState& st, int32_t team) {
   if (Teams.HasSaveData[team] != FalseVal) {
     int32_t value[MaxPitcherSlot + 1] = {};
     int32_t total = 0;
+    const RotationStarters rotation(team);
     for (int32_t s = FirstStaffSlot; s <= LastStaffSlot(team); ++s) {
-      if (!Eligible(st, s, team) || RotationStarter(s, team)) continue;
+      if (!Eligible(st, s, team) || rotation.starter[s]) continue;
       const int32_t games = Teams.DatG[s][team];
       const int32_t starts = GamesStarted(s, team);
       const int32_t reliefGames = games - starts;

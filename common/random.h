@@ -4,10 +4,34 @@
 #include <cstdint>
 #include <vector>
 
+namespace random_detail {
+// The engine's output is turned into uniforms a block at a time, so that a draw, taken a few
+// thousand times a game, is an inline read. While scripted values wait the block is closed
+// (next == kBlockSize) and every draw takes the slow path.
+constexpr uint32_t kBlockSize = 312;
+struct Block {
+  float value[kBlockSize];
+  uint32_t next = kBlockSize;  // the next unused value
+};
+extern Block block;
+// The draw when the block is used up or closed: the next scripted value, or a fresh block.
+float SlowDraw();
+}  // namespace random_detail
+
 // Uniform real in [0, 1), single precision, built from the top 24 bits of the engine's output.
-float RND();
+inline float RND() {
+  random_detail::Block& b = random_detail::block;
+  if (b.next < random_detail::kBlockSize) return b.value[b.next++];
+  return random_detail::SlowDraw();
+}
+
 // A whole number from 1 to n (n < 1 gives 1).
-int32_t RandInt(int32_t n);
+inline int32_t RandInt(int32_t n) {
+  if (n < 1) n = 1;
+  int32_t k = static_cast<int32_t>(RND() * static_cast<float>(n)) + 1;
+  return k > n ? n : k;
+}
+
 // Restart the sequence from a seed.
 void SeedRandom(uint64_t seed);
 // The number of draws since the last seed (replay checks and diagnostics).

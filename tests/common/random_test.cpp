@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
+#include <random>
 #include <set>
 
 #include "common/numeric.h"
@@ -38,6 +41,68 @@ TEST(RandomSource, RandIntCoversItsRangeOnly) {
   EXPECT_EQ(seen.size(), 4u);
   EXPECT_EQ(RandInt(0), 1);
   EXPECT_EQ(RandInt(-3), 1);
+}
+
+// The uniform and the die as the standard engine gives them, draw by draw.
+float StandardUniform(std::mt19937_64& e) {
+  return static_cast<float>(e() >> 40) * (1.0f / 16777216.0f);
+}
+int32_t StandardDie(std::mt19937_64& e, int32_t n) {
+  if (n < 1) n = 1;
+  int32_t k = static_cast<int32_t>(StandardUniform(e) * static_cast<float>(n)) + 1;
+  return k > n ? n : k;
+}
+uint32_t Bits(float x) {
+  uint32_t b;
+  std::memcpy(&b, &x, sizeof b);
+  return b;
+}
+
+TEST(RandomSource, DrawsMatchTheStandardEngineBitForBit) {
+  // Sides of the die the game rolls, the edges of the argument, and sizes where the product
+  // rounds in single precision.
+  const int32_t sides[] = {std::numeric_limits<int32_t>::min(), -1, 0, 1, 2, 3, 4, 6, 10, 100, 1000,
+                           16777215, 16777216, 16777217, 100000007, std::numeric_limits<int32_t>::max()};
+  for (uint64_t seed : {0ull, 1ull, 42ull, 20261221ull, 0xFFFFFFFFFFFFFFFFull, 0x123456789ABCDEFull}) {
+    SeedRandom(seed);
+    std::mt19937_64 reference(seed);
+    // Several blocks' worth, mixing the uniform with every die in turn.
+    for (int i = 0; i < 5000; ++i) {
+      if (i % 3 == 0) {
+        ASSERT_EQ(Bits(RND()), Bits(StandardUniform(reference))) << "seed " << seed << " draw " << i;
+      } else {
+        const int32_t n = sides[static_cast<size_t>(i) % std::size(sides)];
+        ASSERT_EQ(RandInt(n), StandardDie(reference, n)) << "seed " << seed << " draw " << i << " n " << n;
+      }
+    }
+    EXPECT_EQ(RandomDraws(), 5000u);
+  }
+}
+
+TEST(RandomSource, ScriptedDrawsInterruptTheSequenceWithoutLosingIt) {
+  // Scripts started fresh after a seed, in the middle of the engine's block, and at its end.
+  for (int before : {0, 7, 311, 312, 313}) {
+    SeedRandom(5);
+    std::mt19937_64 reference(5);
+    for (int i = 0; i < before; ++i) ASSERT_EQ(RND(), StandardUniform(reference));
+    ScriptDraws({0.25f, 0.5f});
+    EXPECT_EQ(RND(), 0.25f) << before;
+    EXPECT_EQ(RandInt(4), 3) << before;
+    for (int i = 0; i < 400; ++i) ASSERT_EQ(RND(), StandardUniform(reference)) << before << " " << i;
+    EXPECT_EQ(RandomDraws(), static_cast<uint64_t>(before + 402)) << before;
+  }
+  // An empty script, or a new seed, drops what was still queued.
+  SeedRandom(9);
+  std::mt19937_64 reference(9);
+  ScriptDraws({0.9f, 0.9f});
+  EXPECT_EQ(RND(), 0.9f);
+  ScriptDraws({});
+  EXPECT_EQ(RND(), StandardUniform(reference));
+  ScriptDraws({0.9f});
+  SeedRandom(9);
+  EXPECT_EQ(RandomDraws(), 0u);
+  std::mt19937_64 fresh(9);
+  EXPECT_EQ(RND(), StandardUniform(fresh));
 }
 
 TEST(Numbers, RoundHalfEvenAndTruncatingDivision) {

@@ -135,7 +135,7 @@ TEST_F(RecordFileTest, QSortFileKeepsEveryRecordOfALargerFile) {
   std::string bytes;
   std::vector<std::string> records;
   for (int i = 0; i < 300; ++i) {
-    char rec[9];
+    char rec[24];  // an 8-byte record, with room for any int the format could be given
     std::snprintf(rec, sizeof rec, "%02d%05d\n", RandInt(40), i);
     records.push_back(rec);
     bytes += rec;

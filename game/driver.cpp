@@ -159,8 +159,7 @@ GameStep PreGameSetup() {
   if (fresh) {
     Sit.FreshScreen = FalseVal;
     // Clears the whole console in the current colour (console rows and columns are 1-based).
-    con::FillChar(1, 1, con::Rows() * con::Cols(), ' ');
-    con::FillAttr(1, 1, con::Rows() * con::Cols(), static_cast<uint8_t>(con::Color()));
+    con::Fill(1, 1, con::Rows() * con::Cols(), con::Cell{' ', static_cast<uint8_t>(con::Color())});
     if (ScreenOn()) {
       Sit.it = 1;
       ScrLineScore(TrueVal, TrueVal);

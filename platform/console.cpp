@@ -2,6 +2,7 @@
 #include "platform/console.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace con {
 namespace {
@@ -85,6 +86,24 @@ void FillChar(int row, int col, int count, uint8_t ch) {
   size_t start = Index(row, col);
   size_t end = std::min(cells.size(), start + static_cast<size_t>(std::max(0, count)));
   for (size_t i = start; i < end; ++i) cells[i].ch = ch;
+  Touch(1);
+}
+
+void Fill(int row, int col, int count, Cell c) {
+  if (!InRange(row, col)) return;
+  auto& cells = PageOf(1).cells;
+  const size_t start = Index(row, col);
+  const size_t end = std::min(cells.size(), start + static_cast<size_t>(std::max(0, count)));
+  if (start < end) {
+    // The first cell, then the filled part copied onto the rest, doubling each time: a whole
+    // page cleared in a dozen block copies rather than cell by cell.
+    cells[start] = c;
+    for (size_t filled = 1; start + filled < end;) {
+      const size_t n = std::min(filled, end - start - filled);
+      std::memcpy(&cells[start + filled], &cells[start], n * sizeof(Cell));
+      filled += n;
+    }
+  }
   Touch(1);
 }
 

@@ -33,6 +33,9 @@ void CopyPage(int from, int to);
 void FillAttr(int row, int col, int count, uint8_t attr);
 // Fills count cells from (row, col) with one character, attributes unchanged.
 void FillChar(int row, int col, int count, uint8_t ch);
+// Fills count cells from (row, col) with one cell (character and attribute), clipped the same way:
+// FillChar and FillAttr of the same range in one pass.
+void Fill(int row, int col, int count, Cell c);
 
 // Cursor: position, size (percent of the cell: 100 overwrite, 50 insert) and visibility.
 void SetCursor(int row, int col);

@@ -35,8 +35,7 @@ int32_t ColorAttr(int32_t fg, int32_t bg) { return fg + 16 * bg; }
 
 void ClearScreenIn(int32_t fg, int32_t bg) {
   con::SetColor(ColorAttr(fg, bg));
-  con::FillChar(1, 1, con::Rows() * con::Cols(), ' ');
-  con::FillAttr(1, 1, con::Rows() * con::Cols(), static_cast<uint8_t>(con::Color()));
+  con::Fill(1, 1, con::Rows() * con::Cols(), con::Cell{' ', static_cast<uint8_t>(con::Color())});
 }
 
 void SetAttrs(int32_t scheme) {

@@ -98,6 +98,28 @@ TEST(Console, FillsAreClippedAtTheBufferEnd) {
   EXPECT_EQ(con::GetCell(0, 1), con::Cell{});
 }
 
+TEST(Console, FillSetsExactlyTheCellsOfItsRange) {
+  // Lengths around the block copies' doubling steps, a whole page, and ranges clipped at the end.
+  struct Case {
+    int row, col, count;
+    int first, last;  // 0-based cells that change; last < first when none does
+  } cases[] = {
+      {1, 1, 1, 0, 0},        {1, 1, 2, 0, 1},          {3, 5, 3, 164, 166},      {3, 5, 7, 164, 170},
+      {2, 80, 130, 159, 288}, {1, 1, 2000, 0, 1999},    {25, 70, 40, 1989, 1999}, {1, 1, 99999, 0, 1999},
+      {5, 5, 0, 0, -1},       {5, 5, -3, 0, -1},        {26, 1, 5, 0, -1},
+  };
+  const con::Cell mark{'#', 0x4F};
+  for (const Case& c : cases) {
+    con::Init(25, 80);
+    con::Fill(c.row, c.col, c.count, mark);
+    for (int i = 0; i < 2000; ++i) {
+      const bool inside = i >= c.first && i <= c.last;
+      ASSERT_EQ(con::GetCell(i / 80 + 1, i % 80 + 1), inside ? mark : con::Cell{})
+          << "fill at " << c.row << "," << c.col << " of " << c.count << ", cell " << i;
+    }
+  }
+}
+
 TEST(Console, SecondPageClearsTheFirstByCopy) {
   con::WriteAt(3, 3, "game", 14);
   uint64_t before = con::Generation();

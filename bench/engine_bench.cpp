@@ -249,8 +249,13 @@ ShownGame PlayShownGame(const std::string& folder, const std::string& visitor, c
   int64_t plateAppearances = 0;
   CostMeter meter(counter);
   for (int32_t g = 0; g < games; ++g) {
-    // The next game with the same teams: starting lineups back, fresh per-game tallies.
-    if (g > 0) PreGame();
+    // The next game with the same teams: starting lineups back, fresh per-game tallies. The
+    // screen stays as the last game left it, as it does between the games of one long run:
+    // such a run clears it and draws its menu bar once, at its start.
+    if (g > 0) {
+      PreGame();
+      Sit.FreshScreen = FalseVal;
+    }
     Sched.RepeatCount = 1;
     Sched.RepeatGame = 0;
     PlayOneGame();

@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string>
 
-constexpr int32_t MaxCommentLines = 12;   // play-by-play lines of one play, 50 characters each
+constexpr int32_t MaxCommentLines = 12;   // play-by-play lines of one play
+constexpr size_t CommentLineWidth = 50;   // characters of each
 
 // The game situation is kept in parts by lifetime, so that what each reset clears is plain;
 // every part is reached through the one GameSituation (Sit.Outs, Sit.WhoAtPos, Sit.LL ...).

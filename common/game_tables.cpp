@@ -23,6 +23,8 @@ void ResetTeamTables() {
 
 void ResetGameState() {
   Sit = GameSituation{};
+  // The play-by-play lines take their full width once, not at their first use in a game.
+  for (std::string& line : Sit.CommentLines) line.reserve(CommentLineWidth);
   Flags = StrategyFlags{};
   Por = PitchersOfRecord{};
 }

@@ -30,6 +30,12 @@ inline std::string RTrim(std::string s, std::string_view drop = " ") {
   return s;
 }
 
+// The same without a copy: a view of the text up to its last non-blank character.
+inline std::string_view RTrimmed(std::string_view s) {
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
 // Leading and trailing blanks removed.
 inline std::string Trim(std::string s) {
   s = RTrim(std::move(s));

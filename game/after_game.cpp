@@ -388,7 +388,9 @@ AfterGame EndOfRun() {
   ResetGameTallies();
   const bool unattended = Cfg.Unattended == "Y";
   const int32_t r = Geo.OriginRow, c = Geo.OriginCol;
-  const std::string complete = "Your" + Signed(Sched.GamesPlayed) + " game simulation is complete! ";
+  // The closing line is put together only where it shows: an unattended run without the game
+  // screen ends without it.
+  auto complete = [] { return "Your" + Signed(Sched.GamesPlayed) + " game simulation is complete! "; };
   if (Disp.DisplayOn) {
     con::SetColor(ColorAttr(Colors.WindowFg, Colors.WindowBg));
     if (Geo.GfxOn) {
@@ -396,10 +398,10 @@ AfterGame EndOfRun() {
       WinHole(MenuHole, r + 11, c + 16, r + 14, c + 65);
     }
     DispWindow(r + 11, c + 16, r + 14, c + 65, Colors.AttrWindow, "", "", TrueVal, 0, 0);
-    QPrint(r + 12, c + 21, complete, Colors.AttrPopup);
+    QPrint(r + 12, c + 21, complete(), Colors.AttrPopup);
     QPrint(r + 13, c + 21, "Select an Option from the list below.", Colors.AttrPopup);
   } else if (!unattended) {
-    QPrint(r + 19, c + 21, complete, Colors.AttrPopup);
+    QPrint(r + 19, c + 21, complete(), Colors.AttrPopup);
     plat::SleepMs(1000);
     if (Geo.GfxOn) WinGfxMode0();
     const int32_t wait = FalseVal;

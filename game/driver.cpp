@@ -197,7 +197,8 @@ GameStep PreGameSetup() {
   Sit.RunsBefore = 0;
   for (int32_t team = 1; team <= 2; ++team) {
     Sit.id = team;
-    AddPlay(0, 0, "X", "~Lineup: " + Teams.TeamName[team]);
+    static std::string heading;  // keeps its room from game to game
+    AddPlay(0, 0, "X", heading.assign("~Lineup: ").append(Teams.TeamName[team]));
     for (int32_t slot = 1; slot <= 9; ++slot) {
       Sit.Ref = Teams.RefPtr[slot][team];
       int32_t position = Teams.PosCode[slot][team];

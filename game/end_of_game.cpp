@@ -4,7 +4,6 @@
 // the run).
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "common/display.h"
 #include "common/game_state.h"
@@ -107,14 +106,10 @@ void Highlights() {
     int32_t lastStaff = std::min(Teams.StaffEnd[team], MaxPitcherSlot);
     for (int32_t slot = 10; slot <= lastStaff; ++slot)
       if (Tally.PitSO[slot][team] >= Cfg.HiliteK) HighlightLine(team, slot, Blanked(Tally.PitSO[slot][team]) + " K's");
-    // Batters: the batting order and the bench (the bench never reaches back into the order
+    // Batters: the batting order, then the bench (the bench never reaches back into the order
     // when a file has no staff-end marker).
-    std::vector<int32_t> batters;
-    batters.reserve(MaxPlayerSlot);  // one allocation, not one per doubling
-    for (int32_t ref = 1; ref <= 9; ++ref) batters.push_back(ref);
-    for (int32_t ref = std::max(Teams.StaffEnd[team] + 1, 10); ref <= MaxPlayerSlot; ++ref)
-      batters.push_back(ref);
-    for (int32_t ref : batters) {
+    const int32_t benchFrom = std::max(Teams.StaffEnd[team] + 1, 10);
+    for (int32_t ref = 1; ref <= MaxPlayerSlot; ref = ref == 9 ? benchFrom : ref + 1) {
       const int32_t hits = Tally.BatH[ref][team], homers = Tally.BatHR[ref][team];
       const int32_t triples = Tally.Bat3B[ref][team], doubles = Tally.Bat2B[ref][team];
       if (hits >= Cfg.HiliteHits) HighlightLine(team, ref, Blanked(hits) + " hits");

@@ -406,5 +406,8 @@ void HomeRun() {
 
   RecordAfterHomeRun();
   s.PlayCode = "HR";
-  AddComment(id, "Home Run by " + FullName(Teams.PlayerName[s.BatterSlot][it]));
+  static std::string line;  // keeps its room from one home run to the next
+  line.assign("Home Run by ");
+  AppendFullName(line, Teams.PlayerName[s.BatterSlot][it]);
+  AddComment(id, line);
 }

@@ -277,7 +277,7 @@ void DefenceChoice(SinglePlay& play, const RunnerSituation& s) {
       play.secondBases = 2;
     }
   } else {
-    const std::string q = Sit.RunnerOn3 != 0
+    const char* q = Sit.RunnerOn3 != 0
                               ? " Defense: Concede runs / Hold batter on 1st? [y/N] "
                               : " Defense: Concede run / Hold batter on 1st? [y/N] ";
     const bool yes = PersonDefends() ? AskPerson(q, 16)

@@ -460,8 +460,13 @@ void ClearTeams() {
   static const PlayRec blankEntry;
   for (auto& entry : Tally.PlayLog) entry = blankEntry;
   Tally.PlayLogCount = 0;
+  // Each slot's history takes room for its starter and a couple of dozen substitutes now, when
+  // the teams load, so that the games do not grow it a little at a time.
   for (auto& slotRow : Tally.BatSlotHist)
-    for (auto& history : slotRow) history.clear();
+    for (auto& history : slotRow) {
+      history.clear();
+      history.reserve(48);
+    }
   for (int32_t s = 0; s <= MaxPlayerSlot; ++s) {
     for (int32_t t = 0; t <= 2; ++t) {
       for (int32_t k = 0; k <= 4; ++k) {

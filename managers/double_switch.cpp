@@ -4,7 +4,6 @@
 #include "managers/double_switch.h"
 
 #include <string>
-#include <vector>
 
 #include "common/game_state.h"
 #include "common/random.h"
@@ -33,22 +32,35 @@ bool PitchedToday(const std::string& name, int32_t id) {
 }
 
 // The first twenty bench players still available who can play the position.
-std::vector<int32_t> SwitchCandidates(int32_t pos, int32_t id) {
-  std::vector<int32_t> list;
-  for (int32_t c = Teams.StaffEnd[id] + 1; c <= MaxPlayerSlot && list.size() < MaxSwitchCandidates; ++c) {
-    if (c < 1) continue;
-    const std::string& name = Teams.PlayerName[c][id];
-    if (Teams.Removed[c][id] != FalseVal || !(name > std::string("!")) || PitchedToday(name, id)) continue;
-    const bool fits = Teams.PlayPos[1][c][id] < 1 ? FitsByPosCode(pos, Teams.PosCode[c][id])
-                                                  : CanPlayPos(pos, c, id) != FalseVal;
-    if (fits) list.push_back(c);
+struct SwitchCandidates {
+  SwitchCandidates(int32_t pos, int32_t id) {
+    for (int32_t c = Teams.StaffEnd[id] + 1; c <= MaxPlayerSlot && count < MaxSwitchCandidates; ++c) {
+      if (c < 1) continue;
+      const std::string& name = Teams.PlayerName[c][id];
+      if (Teams.Removed[c][id] != FalseVal || !(name > "!") || PitchedToday(name, id)) continue;
+      const bool fits = Teams.PlayPos[1][c][id] < 1 ? FitsByPosCode(pos, Teams.PosCode[c][id])
+                                                    : CanPlayPos(pos, c, id) != FalseVal;
+      if (fits) slot[count++] = c;
+    }
   }
-  return list;
-}
+  const int32_t* begin() const { return slot; }
+  const int32_t* end() const { return slot + count; }
+
+  int32_t slot[MaxSwitchCandidates] = {};
+  size_t count = 0;
+};
 
 std::string Trimmed(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
+}
+
+// The play-log lines of a switch are put together in one buffer that keeps its room from one
+// switch to the next (the log takes its own copy of each line).
+std::string& LogLine() {
+  static std::string line;
+  line.clear();
+  return line;
 }
 
 }  // namespace
@@ -92,17 +104,18 @@ void DoubleSwitch(int32_t& done, int32_t& pitcherSlot, int32_t& benchSlot) {
   // A bench player's listed position comes from his team file and may be any number: one the
   // table has no abbreviation for is logged without one.
   const std::string abbreviation = position >= 0 && position <= 11 ? Trimmed(PosAbbr[position]) : "";
-  AddPlay(0, 0, "X", "[SUB]" + ShortName(b, id) + "(" + abbreviation + ") for " + ShortName(o, id));
+  AddPlay(0, 0, "X", LogLine().append("[SUB]").append(ShortName(b, id)).append("(").append(abbreviation)
+                         .append(") for ").append(ShortName(o, id)));
   SwitchPlayers(o, b, id);
   Teams.Removed[b][id] = TrueVal;
   Teams.PosCode[o][id] = position;
   SwitchPlayers(o, p, id);  // the new fielder bats in the pitcher's place, the pitcher in his
   std::string& history = Tally.BatSlotHist[p][id];
-  history = history.size() <= 2 ? std::string() : history.substr(0, history.size() - 2);
+  history.resize(history.size() <= 2 ? 0 : history.size() - 2);
   AddSub(p, id, Teams.RefPtr[p][id]);
   AddSub(o, id, Teams.RefPtr[o][id]);
-  AddPlay(0, 0, "X", "[DBL-SW]" + ShortName(p, id) + " bats #" + std::to_string(p));
-  AddPlay(0, 0, "X", "        " + ShortName(o, id) + " bats #" + std::to_string(o));
+  AddPlay(0, 0, "X", LogLine().append("[DBL-SW]").append(ShortName(p, id)).append(" bats #").append(std::to_string(p)));
+  AddPlay(0, 0, "X", LogLine().append("        ").append(ShortName(o, id)).append(" bats #").append(std::to_string(o)));
   done = TrueVal;
   pitcherSlot = p;
   benchSlot = b;

@@ -5,8 +5,8 @@
 #include "managers/lineups.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
-#include <vector>
 
 #include "common/display.h"
 #include "common/game_state.h"
@@ -25,34 +25,75 @@ namespace {
 // Every fielding position from catcher to right field must be held by one of the nine in the
 // order; each empty one is named in an alert that leads with the check's label.
 void CheckDefence(const char* label) {
-  for (int32_t team = 1; team <= 2; ++team)
-    for (int32_t position = 2; position <= 9; ++position) {
-      bool held = false;
-      for (int32_t slot = 1; slot <= 9 && !held; ++slot) held = Teams.PosCode[slot][team] == position;
-      if (!held)
-        ErrorBox(std::string(label) + " error: Defense position  " + std::to_string(position) + " is empty ");
+  for (int32_t team = 1; team <= 2; ++team) {
+    uint32_t held = 0;  // bit p: position p is held by one of the nine
+    for (int32_t slot = 1; slot <= 9; ++slot) {
+      const int32_t position = Teams.PosCode[slot][team];
+      if (position >= 2 && position <= 9) held |= 1u << position;
     }
+    for (int32_t position = 2; position <= 9; ++position)
+      if ((held & (1u << position)) == 0)
+        ErrorBox(std::string(label) + " error: Defense position  " + std::to_string(position) + " is empty ");
+  }
 }
 
-// The batting order, then the bench: the slots a restore moves players between. The pitching
-// staff's slots are never touched.
-std::vector<int32_t> RestoredSlots(int32_t team) {
-  std::vector<int32_t> slots;
-  slots.reserve(MaxPlayerSlot);  // one allocation, not one per doubling
-  for (int32_t s = 1; s <= 9; ++s) slots.push_back(s);
-  for (int32_t s = std::max(Teams.StaffEnd[team] + 1, 10); s <= MaxPlayerSlot; ++s) slots.push_back(s);
-  return slots;
+// The batting order, then the bench: the slots a restore moves players between, in the order
+// it looks through them. The pitching staff's slots are never touched.
+struct RestoredSlots {
+  explicit RestoredSlots(int32_t team) {
+    for (int32_t s = 1; s <= 9; ++s) slot[count++] = s;
+    for (int32_t s = std::max(Teams.StaffEnd[team] + 1, 10); s <= MaxPlayerSlot; ++s) slot[count++] = s;
+  }
+  int32_t slot[SlotCount];
+  int32_t count = 0;
+};
+
+// One team's restore. Each snapshot reference is looked up in a table of where the references
+// now are: a reference that one slot of the scan holds is found there at once, one that is in no
+// slot is not looked for, and only one that several slots hold (a damaged roster) or that lies
+// outside the roster's range is searched for slot by slot, in the scan order, as always.
+void RestoreTeam(int32_t team) {
+  const RestoredSlots slots(team);
+  int32_t holders[SlotCount] = {};  // how many scanned slots hold each reference
+  int32_t at[SlotCount] = {};       // the scan index of a reference that one slot holds
+  auto inRange = [](int32_t ref) { return ref >= 1 && ref <= MaxPlayerSlot; };
+  for (int32_t i = 0; i < slots.count; ++i) {
+    const int32_t ref = Teams.RefPtr[slots.slot[i]][team];
+    if (!inRange(ref)) continue;
+    ++holders[ref];
+    at[ref] = i;
+  }
+  for (int32_t i = 0; i < slots.count; ++i) {
+    const int32_t c = slots.slot[i];
+    const int32_t wanted = Snapshot.LineupSnap[c][team].Ref;
+    // An empty slot (reference 0) has nobody to bring back.
+    int32_t found = -1;
+    if (wanted != 0 && inRange(wanted) && holders[wanted] == 1) {
+      found = at[wanted];
+    } else if (wanted != 0 && (!inRange(wanted) || holders[wanted] > 1)) {
+      for (int32_t j = 0; j < slots.count && found < 0; ++j)
+        if (Teams.RefPtr[slots.slot[j]][team] == wanted) found = j;
+    }
+    if (found >= 0 && found != i) {
+      SwitchPlayers(c, slots.slot[found], team);
+      // The two references changed places, and so do their entries.
+      for (const int32_t k : {i, found}) {
+        const int32_t ref = Teams.RefPtr[slots.slot[k]][team];
+        if (inRange(ref)) at[ref] = k;
+      }
+    }
+    Teams.PosCode[c][team] = Snapshot.LineupSnap[c][team].Pos;
+  }
 }
 
 }  // namespace
 
 void StartSnap() {
+  std::memcpy(Teams.StartLineupRef, Teams.RefPtr, sizeof Teams.RefPtr);
+  std::memcpy(Teams.StartLineupPos, Teams.PosCode, sizeof Teams.PosCode);
   for (int32_t s = 0; s <= MaxPlayerSlot; ++s)
-    for (int32_t t = 0; t <= 2; ++t) {
+    for (int32_t t = 0; t <= 2; ++t)
       Snapshot.LineupSnap[s][t] = {static_cast<int16_t>(Teams.RefPtr[s][t]), static_cast<int16_t>(Teams.PosCode[s][t])};
-      Teams.StartLineupRef[s][t] = Teams.RefPtr[s][t];
-      Teams.StartLineupPos[s][t] = Teams.PosCode[s][t];
-    }
   for (auto& slotRow : Tally.BatSlotHist)
     for (auto& history : slotRow) history.clear();
   for (int32_t t = 1; t <= 2; ++t)
@@ -65,19 +106,7 @@ void RESTFRSNAP() {
   // player no longer in the order or on the bench (a pitcher's batting line written over by
   // a reliever's) leaves the slot as it is, and the pitchers' places are filled afresh before
   // the next game.
-  for (int32_t team = 1; team <= 2; ++team) {
-    const std::vector<int32_t> slots = RestoredSlots(team);
-    for (int32_t c : slots) {
-      const int32_t wanted = Snapshot.LineupSnap[c][team].Ref;
-      // An empty slot (reference 0) has nobody to bring back.
-      for (int32_t s : slots)
-        if (wanted != 0 && Teams.RefPtr[s][team] == wanted) {
-          if (s != c) SwitchPlayers(c, s, team);
-          break;
-        }
-      Teams.PosCode[c][team] = Snapshot.LineupSnap[c][team].Pos;
-    }
-  }
+  for (int32_t team = 1; team <= 2; ++team) RestoreTeam(team);
   CheckDefence("RESTFRSNAP2");
 }
 

@@ -10,5 +10,6 @@ void ResetManagersState() {
   PHList = PinchHitCandidates{};
   Snapshot = SlotSnapshot{};
   LastManage = ManageCall{};
+  LastManage.Trail.reserve(32);  // room for the longest trail of checkpoints, taken once
   Menus = StrategyMenuState{};
 }

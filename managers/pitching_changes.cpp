@@ -124,7 +124,8 @@ void BringIn(int32_t& newSlot, int32_t team, int32_t p) {
     return;
   }
   int32_t previous = Tally.np[team] >= 2 ? Tally.iyp[Tally.np[team] - 1][team] : 0;
-  const std::string previousName = ValidSlot(previous) ? Teams.PlayerName[previous][team] : "";
+  static const std::string nobody;
+  const std::string& previousName = ValidSlot(previous) ? Teams.PlayerName[previous][team] : nobody;
   if (Teams.PlayerName[k][team] != previousName) {
     int32_t from = Teams.StaffEnd[team] + 1;
     int32_t w = from <= MaxPlayerSlot ? FindPlayer(from, MaxPlayerSlot, team, previousName, 1) : 0;

@@ -26,9 +26,13 @@ void PlatoonTeam(int32_t team) {
   if (starter < 1 || starter > MaxPlayerSlot) return;
   const std::string throws = Upper(Teams.Hand[starter][other]);
   const int32_t pitcher = Tally.CurPitcher[team];
-  const std::string ownPitcher =
-      pitcher >= 1 && pitcher <= MaxPlayerSlot ? Teams.PlayerName[pitcher][team] : std::string();
   const int32_t benchFrom = Teams.StaffEnd[team] + 1;
+  // The own starter's name is read in place: the swaps below move only batting and bench slots,
+  // so a staff pitcher's name stays where it is; a starter in one of those slots is copied.
+  static const std::string none;
+  const bool inPlace = pitcher > 9 && pitcher <= MaxPlayerSlot && pitcher < benchFrom;
+  const std::string ownCopy = !inPlace && pitcher >= 1 && pitcher <= MaxPlayerSlot ? Teams.PlayerName[pitcher][team] : none;
+  const std::string& ownPitcher = inPlace ? Teams.PlayerName[pitcher][team] : ownCopy;
   for (int32_t i = 1; i <= 9; ++i) {
     if (Teams.PosCode[i][team] == 1 || Blank(Teams.PlatoonCode[i][team])) continue;
     if (Teams.Hand[i][team] != throws) continue;

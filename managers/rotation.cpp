@@ -4,6 +4,7 @@
 #include "managers/rotation.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "common/random.h"
@@ -113,10 +114,10 @@ int32_t SpotStarter(int32_t team, const std::string& method, int32_t rotationMan
 void ResetRotations() { Rotation = RotationTable{}; }
 
 int32_t FindRotation(const std::string& name) {
-  const std::string wanted = RTrim(name);
+  const std::string_view wanted = RTrimmed(name);
   const int32_t count = std::clamp(Rotation.RotationCount, 0, MaxRotations);
   for (int32_t i = 1; i <= count; ++i)
-    if (RTrim(Rotation.RotationTab[i].TeamDatName) == wanted) return i;
+    if (RTrimmed(Rotation.RotationTab[i].TeamDatName) == wanted) return i;
   return 0;
 }
 

@@ -30,7 +30,7 @@ constexpr int32_t MaxCodes = 10;      // codes a C, P or S list holds
 constexpr int32_t MaxDCodes = 20;     // codes the D list holds
 constexpr size_t TextFirstCol = 7;    // a message line's text runs from column 7 ...
 constexpr size_t TextLastCol = 77;    // ... to column 77 (71 characters)
-constexpr size_t CommentWidth = 50;
+constexpr size_t CommentWidth = CommentLineWidth;
 
 // Pronouns turned for a women's team, applied in this order to every occurrence.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 10> PronounTurns = {{

@@ -14,11 +14,17 @@
 
 namespace {
 
-// A roster reference written with a leading zero below 10, two digits, as the histories keep it.
-std::string TwoDigits(int32_t player) {
+// A roster reference written with a leading zero below 10, two digits, as the histories keep it,
+// added to the history in its own room.
+void AppendTwoDigits(std::string& history, int32_t player) {
+  if (player >= 0 && player <= 99) {
+    const char digits[2] = {static_cast<char>('0' + player / 10), static_cast<char>('0' + player % 10)};
+    history.append(digits, 2);
+    return;
+  }
   std::string digits = std::to_string(player);
   if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
-  return digits.substr(digits.size() - 2);
+  history.append(digits, digits.size() - 2, 2);
 }
 
 // The field takes the text cut or blank-padded to its width. Every field of the log is at its
@@ -147,13 +153,16 @@ void AddPlay(int32_t team, int32_t player, std::string_view code, std::string_vi
 
 void AddSub(int32_t slot, int32_t team, int32_t player) {
   if (slot > 9 || slot < 0 || !InRange(team, 0, 2)) return;  // pitchers' and bench slots keep none
-  Tally.BatSlotHist[slot][team] += TwoDigits(player);
+  AppendTwoDigits(Tally.BatSlotHist[slot][team], player);
 }
 
 void SetupSubs() {
   for (int32_t team = 1; team <= 2; ++team)
-    for (int32_t slot = 1; slot <= 9; ++slot)
-      Tally.BatSlotHist[slot][team] = TwoDigits(Teams.RefPtr[slot][team]);
+    for (int32_t slot = 1; slot <= 9; ++slot) {
+      std::string& history = Tally.BatSlotHist[slot][team];
+      history.clear();
+      AppendTwoDigits(history, Teams.RefPtr[slot][team]);
+    }
 }
 
 void CreditHit() {

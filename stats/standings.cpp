@@ -18,11 +18,12 @@ std::string FirstLetter(const std::string& text) { return text.substr(0, text.em
 void SearchSta(const std::string& league, const std::string& division, const std::string& team,
                int32_t& index) {
   if (Season.Standings.empty()) Season.Standings.emplace_back();  // entry 0 is not used
-  const std::string letter = FirstLetter(league);
-  const std::string name = RTrim(PadRight(team, 12));
+  // The league's letter and the name as its 12 columns hold it, compared in place.
+  const std::string_view letter = std::string_view(league).substr(0, 1);
+  const std::string_view name = RTrimmed(std::string_view(team).substr(0, 12));
   for (size_t i = 1; i < Season.Standings.size(); ++i) {
     const StandingsRow& row = Season.Standings[i];
-    if (row.League == letter && RTrim(row.Team) == name) {
+    if (row.League == letter && RTrimmed(row.Team) == name) {
       index = static_cast<int32_t>(i);
       return;
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "common/numeric.h"
 #include "common/text.h"
@@ -101,8 +102,21 @@ std::string LastName(const std::string& name) {
 }
 
 std::string FullName(const std::string& name) {
-  if (NameComma(name) == std::string::npos) return RTrim(name);
-  return FirstName(name) + " " + LastName(name);
+  std::string full;
+  AppendFullName(full, name);
+  return full;
+}
+
+void AppendFullName(std::string& out, const std::string& name) {
+  const size_t comma = NameComma(name);
+  const std::string_view whole = name;
+  if (comma == std::string::npos) {
+    out.append(RTrimmed(whole));
+    return;
+  }
+  std::string_view first = RTrimmed(whole.substr(comma + 1));
+  while (!first.empty() && first.front() == ' ') first.remove_prefix(1);
+  out.append(first).append(" ").append(whole.substr(0, comma));
 }
 
 std::string RatingKey(float x) { return PackRatingKey(x).Text(); }

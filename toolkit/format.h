@@ -20,6 +20,8 @@ std::string PadZero(const std::string& text, int32_t n);
 std::string FirstName(const std::string& name);
 std::string LastName(const std::string& name);
 std::string FullName(const std::string& name);
+// The same added to the end of a text, in the room it already has.
+void AppendFullName(std::string& out, const std::string& name);
 // 1000 x x rounded half to even, 4 characters with leading zeros.
 std::string RatingKey(float x);
 

@@ -61,6 +61,19 @@ TEST(LineupSnapshot, AnOverwrittenPitchersPlaceKeepsItsLine) {
   EXPECT_EQ(Teams.PosCode[9][1], 1);
 }
 
+// A damaged roster can carry one reference in two slots: the restore takes the first of them in
+// its scan order, the order's slot before the bench, and so leaves both where they are.
+TEST(LineupSnapshot, AReferenceTwoSlotsHoldIsFoundInTheFirst) {
+  TwoTeams();
+  StartSnap();
+  Teams.RefPtr[21][1] = 3;
+  Teams.PlayerName[21][1] = "Copy, Player";
+  RESTFRSNAP();
+  EXPECT_EQ(Teams.PlayerName[3][1], "Bat3, Player");
+  EXPECT_EQ(Teams.PlayerName[21][1], "Copy, Player");
+  EXPECT_EQ(Teams.RefPtr[21][1], 3);
+}
+
 bool Shown(const std::string& text) {
   for (const std::string& row : plat::headless::ScreenText())
     if (row.find(text) != std::string::npos) return true;

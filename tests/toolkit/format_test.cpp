@@ -91,6 +91,9 @@ TEST_F(FormattingTest, StoredNames) {
     EXPECT_EQ(FirstName(c.stored), c.first) << c.stored;
     EXPECT_EQ(LastName(c.stored), c.last) << c.stored;
     EXPECT_EQ(FullName(c.stored), c.full) << c.stored;
+    std::string line = "Home Run by ";
+    AppendFullName(line, c.stored);
+    EXPECT_EQ(line, std::string("Home Run by ") + c.full) << c.stored;
   }
 }
 

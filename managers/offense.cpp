@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "common/game_state.h"
 #include "common/numeric.h"
@@ -51,6 +52,31 @@ void SortCandidates(int32_t av, PackedRatingKey PHCandRec::*key) {
   }
 }
 
+// The checkpoint digits of one call, gathered here and written to the trail in one go: when the
+// half ends, before the bench search adds its own digits and when a fault ends the half early.
+class Checkpoints {
+ public:
+  explicit Checkpoints(std::string& trail) : trail_(trail) {}
+  void Pass(char digit) {
+    if (count_ == sizeof digits_) Write();
+    digits_[count_++] = digit;
+  }
+  void Write() {
+    trail_.append(digits_, count_);
+    count_ = 0;
+  }
+  // The trail with every digit so far written to it.
+  std::string& Trail() {
+    Write();
+    return trail_;
+  }
+
+ private:
+  std::string& trail_;
+  char digits_[16];
+  size_t count_ = 0;
+};
+
 // What the offence's decisions read, taken once at the start of the half.
 struct AtBat {
   int32_t it = 0, id = 0, batter = 0, next = 0, reg = 0;
@@ -93,9 +119,9 @@ bool PitcherReasons(const AtBat& ab, int32_t& available, bool& want) {
 
 // The pinch hitter: whether the inning, the runners on and the score call for one, and the
 // substitution when the bench has a better bat. True when a pinch hitter was sent.
-bool PinchHitter(const AtBat& ab, int32_t runnersOn, bool want, std::string& trail, int32_t& i,
+bool PinchHitter(const AtBat& ab, int32_t runnersOn, bool want, Checkpoints& trail, int32_t& i,
                  int32_t& available, int32_t& subSlot) {
-  trail += '4';
+  trail.Pass('4');
   const int32_t L = std::min(Sit.Inning, ab.reg);
   int32_t R = runnersOn;
   if (runnersOn == 1 && (Sit.RunnerOn2 != 0 || Sit.RunnerOn3 != 0)) R = 2;  // a lone runner in scoring position
@@ -106,10 +132,10 @@ bool PinchHitter(const AtBat& ab, int32_t runnersOn, bool want, std::string& tra
     earliest = RoundHalfEven(11.0f - 3.0f * x);
     slack = RoundHalfEven(2.0f * x - 2.3f);
   }
-  trail += '5';
+  trail.Pass('5');
   if (!((earliest < L && ab.reg - slack < L + ab.deficit + R - Sit.Outs) || want)) return false;
-  FindPHCandidates(trail, i);
-  trail += '6';
+  FindPHCandidates(trail.Trail(), i);
+  trail.Pass('6');
   const int32_t av = PHList.Av;
   available = av;
   if (av < 1) return false;
@@ -220,7 +246,7 @@ void HitAndRun(const AtBat& ab) {
       static_cast<float>(atBats - Teams.DatHR[ab.batter][ab.it] - Teams.DatSO[ab.batter][ab.it]) /
       static_cast<float>(atBats);
   // Dead-ball clubs put the runner in motion more often.
-  const float era = Teams.TeamYear[ab.it] < std::string("1920") ? 0.15f : 0.0f;
+  const float era = std::string_view(Teams.TeamYear[ab.it]) < std::string_view("1920") ? 0.15f : 0.0f;
   const float x = RND();
   if ((contact > 0.9f && x > 0.65f + era) || (contact > 0.8f && contact <= 0.9f && x > 0.8f + era) ||
       (contact > 0.7f && contact <= 0.8f && x > 0.9f + era))
@@ -237,15 +263,17 @@ bool PinchRunner(const AtBat& ab, int32_t& i, int32_t& subSlot, int32_t& runnerS
   const int32_t position = Teams.PosCode[r][it];
   if (position == 1) return false;
   int32_t fastest = 0;
-  for (i = std::max(Teams.StaffEnd[it] + 1, 1); i <= MaxPlayerSlot; ++i) {
+  const int32_t first = std::max(Teams.StaffEnd[it] + 1, 1), needed = Teams.Speed[r][it] + 3;
+  for (int32_t slot = first; slot <= MaxPlayerSlot; ++slot) {
     // The speed test first: it is cheap and turns most of the bench away.
-    if (Teams.Speed[i][it] < Teams.Speed[r][it] + 3) continue;
-    if (!BenchEligible(i, it, true, false)) continue;
+    if (Teams.Speed[slot][it] < needed) continue;
+    if (!BenchEligible(slot, it, true, false)) continue;
     bool plays = false;
     for (int32_t k = 1; k <= 4; ++k)
-      if (Teams.PlayPos[k][i][it] == position) plays = true;
-    if (plays && (fastest == 0 || Teams.Speed[i][it] > Teams.Speed[fastest][it])) fastest = i;
+      if (Teams.PlayPos[k][slot][it] == position) plays = true;
+    if (plays && (fastest == 0 || Teams.Speed[slot][it] > Teams.Speed[fastest][it])) fastest = slot;
   }
+  i = std::max(first, MaxPlayerSlot + 1);  // where the scan ended, for the error report
   if (fastest != 0 && RND() < 0.8f) {
     Flags.PinchRun = TrueVal;
     subSlot = fastest;
@@ -254,10 +282,10 @@ bool PinchRunner(const AtBat& ab, int32_t& i, int32_t& subSlot, int32_t& runnerS
   return false;
 }
 
-}  // namespace
 
-void OffensiveHalf(int32_t runnersOn, std::string& trail, int32_t& i, int32_t& available, int32_t& subSlot,
-                   int32_t& runnerSlot) {
+// The half's choices in their order; each one taken ends it.
+void OffensiveChoices(int32_t runnersOn, Checkpoints& trail, int32_t& i, int32_t& available, int32_t& subSlot,
+                      int32_t& runnerSlot) {
   AtBat ab;
   ab.it = Checked(Sit.it, 1, 2, "team at bat");
   ab.id = Checked(Sit.id, 1, 2, "team in the field");
@@ -272,24 +300,38 @@ void OffensiveHalf(int32_t runnersOn, std::string& trail, int32_t& i, int32_t& a
                     Teams.PlayerName[ab.batter][ab.it] == Teams.PlayerName[current][ab.it];
   ab.starterPitching = used == 1;
   bool want = false;
-  trail += '3';
+  trail.Pass('3');
 
   bool mayPinchHit = true;
   if (ab.pitcherAtBat) mayPinchHit = PitcherReasons(ab, available, want);
   if (mayPinchHit && PinchHitter(ab, runnersOn, want, trail, i, available, subSlot)) return;
 
-  trail += '7';
+  trail.Pass('7');
   if (ab.pitcherAtBat) Tally.PHUsed[ab.it] = TrueVal;  // he was left in to bat
   if (!(ab.pitcherBatting && !ab.pitcherAtBat) && BuntOrSqueeze(ab)) return;
 
-  trail += '8';
+  trail.Pass('8');
   bool skipHitAndRun = false;
   if (Steal(ab, skipHitAndRun)) return;
   if (!skipHitAndRun) {
-    trail += '9';
+    trail.Pass('9');
     HitAndRun(ab);
   }
-  trail += '0';
+  trail.Pass('0');
   if (PinchRunner(ab, i, subSlot, runnerSlot)) return;
-  trail += '1';
+  trail.Pass('1');
+}
+
+}  // namespace
+
+void OffensiveHalf(int32_t runnersOn, std::string& trail, int32_t& i, int32_t& available, int32_t& subSlot,
+                   int32_t& runnerSlot) {
+  Checkpoints checkpoints(trail);
+  try {
+    OffensiveChoices(runnersOn, checkpoints, i, available, subSlot, runnerSlot);
+  } catch (...) {
+    checkpoints.Write();  // the error report shows how far the half got
+    throw;
+  }
+  checkpoints.Write();
 }

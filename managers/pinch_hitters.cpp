@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "common/display.h"
@@ -153,27 +152,67 @@ void ClearPHCand() {
   PHList.Av = 0;
 }
 
-bool BenchEligible(int32_t i, int32_t it, bool forRunner, bool batterIsPitcher) {
-  if (i < 1 || i > MaxPlayerSlot || it < 1 || it > 2) return false;
+namespace {
+
+// What the bench tests read of the team as a whole, gathered once for a scan of its bench: the
+// names of the pitchers it has used today and, asked for only when a test needs it, its
+// bullpen count. The tables do not change during a scan.
+class BenchScan {
+ public:
+  explicit BenchScan(int32_t it) : it_(it) {
+    const int32_t used = std::clamp(Tally.np[it], 0, MaxPitchersUsed);
+    for (int32_t k = 1; k <= used; ++k) {
+      const int32_t pitcher = Tally.iyp[k][it];
+      if (pitcher >= 1 && pitcher <= MaxPlayerSlot) pitched_[pitchedCount_++] = &Teams.PlayerName[pitcher][it];
+    }
+  }
+  bool PitchedToday(const std::string& name) const {
+    for (int32_t k = 0; k < pitchedCount_; ++k)
+      if (*pitched_[k] == name) return true;
+    return false;
+  }
+  // Whether name is the one reliever the team has left.
+  bool LastReliever(const std::string& name) {
+    if (!bullpenCounted_) {
+      int32_t relievers = 0;
+      CountBullpen(it_, relievers, lastSlot_);
+      if (relievers != 1) lastSlot_ = 0;
+      bullpenCounted_ = true;
+    }
+    return lastSlot_ >= 1 && lastSlot_ <= MaxPlayerSlot && Teams.PlayerName[lastSlot_][it_] == name;
+  }
+
+ private:
+  int32_t it_;
+  const std::string* pitched_[MaxPitchersUsed];
+  int32_t pitchedCount_ = 0;
+  bool bullpenCounted_ = false;
+  int32_t lastSlot_ = 0;
+};
+
+// BenchEligible for a slot of the team being scanned (slot and team in range).
+bool EligibleInScan(int32_t i, int32_t it, bool forRunner, bool batterIsPitcher, BenchScan& scan) {
   const std::string& name = Teams.PlayerName[i][it];
   if (name.empty()) return false;  // an empty slot of the roster
-  if (!(std::string_view(name) > std::string_view(forRunner ? "A" : "!"))) return false;
+  // The name must sort after "!" as text (a runner's after "A"): a first character above that
+  // one, or that one followed by more.
+  const unsigned char first = static_cast<unsigned char>(name[0]), bar = forRunner ? 'A' : '!';
+  if (first < bar || (first == bar && name.size() == 1)) return false;
   if (Teams.Removed[i][it] != FalseVal) return false;
   const int32_t reference = Teams.RefPtr[i][it];
   if (!(reference > Teams.StaffEnd[it] || reference < 10)) return false;  // a staff pitcher
-  const int32_t used = std::clamp(Tally.np[it], 0, MaxPitchersUsed);
-  for (int32_t k = 1; k <= used; ++k) {
-    const int32_t pitcher = Tally.iyp[k][it];
-    if (pitcher >= 1 && pitcher <= MaxPlayerSlot && Teams.PlayerName[pitcher][it] == name) return false;
-  }
-  if (Teams.LineupDup[it] != FalseVal && (forRunner || !batterIsPitcher)) {
-    // A two-way player who is also the last arm in the bullpen stays out of the batting order.
-    int32_t relievers = 0, lastSlot = 0;
-    CountBullpen(it, relievers, lastSlot);
-    if (relievers == 1 && lastSlot >= 1 && lastSlot <= MaxPlayerSlot && Teams.PlayerName[lastSlot][it] == name)
-      return false;
-  }
+  if (scan.PitchedToday(name)) return false;
+  // A two-way player who is also the last arm in the bullpen stays out of the batting order.
+  if (Teams.LineupDup[it] != FalseVal && (forRunner || !batterIsPitcher) && scan.LastReliever(name)) return false;
   return true;
+}
+
+}  // namespace
+
+bool BenchEligible(int32_t i, int32_t it, bool forRunner, bool batterIsPitcher) {
+  if (i < 1 || i > MaxPlayerSlot || it < 1 || it > 2) return false;
+  BenchScan scan(it);
+  return EligibleInScan(i, it, forRunner, batterIsPitcher, scan);
 }
 
 void FindPHCandidates(std::string& trail, int32_t& i) {
@@ -182,12 +221,17 @@ void FindPHCandidates(std::string& trail, int32_t& i) {
   PHList.Av = 0;
   const int32_t position = Teams.PosCode[batter][it];
   const bool batterIsPitcher = position == 1;
-  for (i = std::max(Teams.StaffEnd[it] + 1, 1); i <= MaxPlayerSlot; ++i) {
+  BenchScan scan(it);
+  const int32_t first = std::max(Teams.StaffEnd[it] + 1, 1);
+  i = first;
+  for (int32_t slot = first; slot <= MaxPlayerSlot; ++slot) {
     // An empty slot is turned away first, here: most of the slots past the bench are empty.
-    if (Teams.PlayerName[i][it].empty()) continue;
-    if (!BenchEligible(i, it, false, batterIsPitcher)) continue;
-    if (FitsPosition(position, i, it)) AddCandidate(i, it, trail);
+    if (Teams.PlayerName[slot][it].empty()) continue;
+    i = slot;  // the slot being looked at, for the error report
+    if (!EligibleInScan(slot, it, false, batterIsPitcher, scan)) continue;
+    if (FitsPosition(position, slot, it)) AddCandidate(slot, it, trail);
   }
+  i = std::max(first, MaxPlayerSlot + 1);
 }
 
 void PinchH(int32_t& substituteSlot) {

@@ -2,6 +2,7 @@
 // stored "Last, First" names and rating keys. Values arrive in single precision.
 #include "toolkit/format.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -129,19 +130,31 @@ constexpr uint32_t Pack(char c0, char c1, char c2, char c3) {
          static_cast<uint32_t>(static_cast<unsigned char>(c2)) << 8 | static_cast<uint32_t>(static_cast<unsigned char>(c3));
 }
 
+// The two digits of 0..99, packed as a key's characters are.
+constexpr std::array<uint16_t, 100> DigitPairs = [] {
+  std::array<uint16_t, 100> pairs{};
+  for (int32_t k = 0; k < 100; ++k)
+    pairs[k] = static_cast<uint16_t>(Pack(0, 0, static_cast<char>('0' + k / 10), static_cast<char>('0' + k % 10)));
+  return pairs;
+}();
+
 char CharAt(uint32_t chars, int32_t k) { return static_cast<char>(chars >> (24 - 8 * k) & 0xFFu); }
 
 }  // namespace
 
 PackedRatingKey PackRatingKey(float x) {
-  float scaled = 1000.0f * x;
-  const int32_t n = RoundHalfEven(scaled);
-  if (n >= 0 && n <= 9999) {
-    // The usual rating, packed straight from its four digits.
-    return {Pack(static_cast<char>('0' + n / 1000), static_cast<char>('0' + n / 100 % 10),
-                 static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10))};
+  const float scaled = 1000.0f * x;
+  if (scaled >= 0.0f && scaled < 9999.5f) {
+    // The usual rating: rounded half to even by hand (in this range the whole part and the
+    // fraction are exact in single precision, so this is RoundHalfEven's result) and packed
+    // straight from its four digits.
+    int32_t n = static_cast<int32_t>(scaled);
+    const float fraction = scaled - static_cast<float>(n);
+    if (fraction > 0.5f || (fraction == 0.5f && (n & 1) != 0)) ++n;
+    const int32_t high = n / 100;
+    return {static_cast<uint32_t>(DigitPairs[high]) << 16 | DigitPairs[n - 100 * high]};
   }
-  const std::string text = PadZero(NumberText(n), 4);
+  const std::string text = PadZero(NumberText(RoundHalfEven(scaled)), 4);
   return {Pack(text[0], text[1], text[2], text[3])};
 }
 

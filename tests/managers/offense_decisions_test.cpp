@@ -13,6 +13,8 @@
 #include "common/team_tables.h"
 #include "common/truth.h"
 #include "managers/manage.h"
+#include "platform/input.h"
+#include "platform/platform.h"
 #include "managers_support.h"
 
 namespace {
@@ -301,6 +303,18 @@ TEST(OffenseFrame, APersonAtBatGetsNoRequests) {
   EXPECT_EQ(o.sub, 0);
   EXPECT_EQ(o.runner, 0);
   EXPECT_EQ(ManageTrail(), "12");
+}
+
+// A fault in the steal stage (the runner's slot out of range) ends the half in the error report,
+// whose trail holds every checkpoint the half passed before it.
+TEST(OffenseFrame, AFaultLateInTheHalfKeepsTheTrailSoFar) {
+  AtBat(3, 0, 0, true, false, false);
+  Sit.RunnerOn1 = 12;
+  plat::headless::PushKey(13);
+  Decide(0.99f);
+  EXPECT_FALSE(plat::EventPending());  // the report waited for its key
+  EXPECT_EQ(ManageTrail(), "1234578");
+  EXPECT_FALSE(Raised(Flags.StealAttempt));
 }
 
 }  // namespace

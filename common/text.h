@@ -17,6 +17,17 @@ inline std::string Lower(std::string s) {
   return s;
 }
 
+// The text equals `upper` (which holds no lower-case letters) once upper-cased, compared in
+// place instead of through an upper-cased copy.
+inline bool EqualsUpper(std::string_view s, std::string_view upper) {
+  if (s.size() != upper.size()) return false;
+  for (size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i] >= 'a' && s[i] <= 'z' ? static_cast<char>(s[i] - 'a' + 'A') : s[i];
+    if (c != upper[i]) return false;
+  }
+  return true;
+}
+
 // The first character upper-cased; a blank for an empty text.
 inline char UpperFirst(const std::string& s) {
   const char c = s.empty() ? ' ' : s[0];

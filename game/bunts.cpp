@@ -66,7 +66,7 @@ void BuntOutCharged() {
 }
 void BatterFaced() { ++Tally.PitBF[CheckSlot(Sit.ip)][CheckTeam(Sit.id)]; }
 
-bool PitcherThrowsLeft() { return Upper(Teams.Hand[Sit.ip][Sit.id]) == "L"; }
+bool PitcherThrowsLeft() { return EqualsUpper(Teams.Hand[Sit.ip][Sit.id], "L"); }
 
 // A sacrifice is no at-bat.
 void CreditSacrifice() {

@@ -8,10 +8,12 @@
 // the play relies on Advance (or the batter reaching first) overwriting his base.
 #include "game/ground_balls.h"
 
+#include <cstring>
 #include <exception>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/display.h"
@@ -33,10 +35,29 @@
 
 namespace {
 
+// The steps a ground ball took, for the error report: a few characters a step, kept in place (a
+// play takes a dozen steps at most; a step that would run past 63 characters is left out).
+class StepTrace {
+ public:
+  StepTrace() { text_[0] = '1'; }
+  StepTrace& operator+=(std::string_view step) {
+    if (step.size() <= sizeof text_ - size_) {
+      std::memcpy(text_ + size_, step.data(), step.size());
+      size_ += step.size();
+    }
+    return *this;
+  }
+  std::string Text() const { return std::string(text_, size_); }
+
+ private:
+  char text_[63];
+  size_t size_ = 1;
+};
+
 // The working values of one ground ball. The error report shows the fielder, WhoAtPos and the
 // trace of the steps taken.
 struct GroundPlay {
-  std::string trace = "1";
+  StepTrace trace;
   int32_t fielderSlot = 0;  // the fielder who handled the ball
   bool detailed = false;    // told in the detailed four-line form
   bool loaded = false;
@@ -44,8 +65,8 @@ struct GroundPlay {
   int32_t lead = 0;    // the fielding team's lead
   bool closeAndLate = false;
   int32_t runnerScore = 0;  // how hard the runner on third tries for the plate
-  std::string pos;          // WhoAtPos as text
-  std::string variant;      // two-digit message variant
+  std::string_view pos;      // WhoAtPos as text
+  std::string_view variant;  // two-digit message variant
   float unassisted = 0.0f;  // chance that the first baseman takes the out at first himself
   bool dropped = false;     // the first baseman dropped the throw
   int32_t heldRunner = 0;   // the runner on third who holds
@@ -89,11 +110,11 @@ void AdvanceOnError(int32_t first, int32_t second, int32_t third) {
 }
 
 // Lines with the fielder, the batter or nobody as subject (nobody: slot 0 of the fielding team).
-void FielderLine(const char* c, const std::string& p, const char* s, const std::string& d,
+void FielderLine(const char* c, std::string_view p, const char* s, std::string_view d,
                  const GroundPlay& g) {
   if (Talking()) MsgLine(c, p, s, d, g.fielderSlot, Sit.id, 0, 0);
 }
-void BatterLine(const char* c, const std::string& p, const char* s, const std::string& d) {
+void BatterLine(const char* c, std::string_view p, const char* s, std::string_view d) {
   if (Talking()) MsgLine(c, p, s, d, Sit.BatterSlot, Sit.it, 0, 0);
 }
 void RunnerLine(const char* c, const char* s, const char* d, int32_t runner) {
@@ -106,7 +127,12 @@ void Comment(int32_t team, const char* text) {
   if (Talking()) AddComment(team, std::string(text));
 }
 
-std::string TwoDigits(int32_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+// A message variant drawn from 1..4, as its two-digit text.
+std::string_view VariantText(int32_t n) {
+  static constexpr std::string_view Texts[] = {"00", "01", "02", "03", "04"};
+  if (n < 0 || n > 4) throw std::out_of_range("message variant");
+  return Texts[n];
+}
 
 // The sound of a detailed grounder: the slow roller for variant 04, else the sharp one.
 void RollerSound(const GroundPlay& g) { Sound(g.variant == "04" ? WavRoller : WavRollerB); }
@@ -123,7 +149,7 @@ void DropLines() {
 // covered; the credits follow the notation.
 void FinalStep(GroundPlay& g) {
   g.trace += "*999*";
-  if (Sit.PlayCode != "3-3") return;
+  if (std::string_view(Sit.PlayCode) != "3-3") return;
   Sit.PlayCode = "3UN";
   bool flipped;
   if (Talking()) {
@@ -377,7 +403,7 @@ void StandardDoublePlay(GroundPlay& g, bool unassistedPivot) {
 }
 
 void DoublePlay(GroundPlay& g) {
-  g.variant = TwoDigits(RandInt(3));
+  g.variant = VariantText(RandInt(3));
   if (g.detailed && Talking() && RND() < 0.9f) {
     // The detailed telling steers the variant towards the way these fielders turn two.
     if (Sit.WhoAtPos == 4 && g.variant == "02") {
@@ -433,7 +459,7 @@ void ChopperCheck(GroundPlay& g) {
   }
   if (!chopper) return;
   Sit.CommentCount = Sit.CommentCount >= 2 ? Sit.CommentCount - 2 : 0;
-  g.variant = TwoDigits(RandInt(2));
+  g.variant = VariantText(RandInt(2));
   FielderLine("03", g.pos, "1", g.variant, g);
   FielderLine("03", g.pos, "2", g.variant, g);
 }
@@ -488,7 +514,7 @@ void ForcePlay(GroundPlay& g, bool hold, bool throwToThird) {
   const int32_t receiverSlot = FielderAt(receiver);
   const float r = FieldRating(receiverSlot);
   g.trace += "8";
-  const std::string receiverText = std::to_string(receiver);
+  const std::string_view receiverText = play::PositionText(receiver);
 
   if (!selfForce && RND() > r + 0.8f * (1.0f - r)) {
     // The man covering drops the throw: everybody is safe.
@@ -503,7 +529,7 @@ void ForcePlay(GroundPlay& g, bool hold, bool throwToThird) {
       int32_t& resp = Sit.RespPitcher[CheckBattingSlot(Sit.RunnerOn2)];
       if (resp > 0) resp = -resp;
     }
-    Sit.PlayCode += "/E-" + receiverText;
+    Sit.PlayCode.append("/E-").append(receiverText);
     AddPitcherOut(-1);
     FinalStep(g);
     return;
@@ -544,7 +570,7 @@ void ForcePlay(GroundPlay& g, bool hold, bool throwToThird) {
   if (selfForce) {
     Sit.PlayCode += "UN F";
   } else {
-    Sit.PlayCode += "-" + receiverText + " F";
+    Sit.PlayCode.append(1, '-').append(receiverText).append(" F");
     CreditAssist(g.fielderSlot, Sit.WhoAtPos);
   }
   CreditPutout(receiverSlot, receiver);
@@ -552,7 +578,7 @@ void ForcePlay(GroundPlay& g, bool hold, bool throwToThird) {
     ChargeError(receiverSlot, receiver);
     Sit.AdvanceErrors += 1;
     AdvanceOnError(1, 1, 1);  // every runner, the batter too, takes one more base
-    Sit.PlayCode += "/E-" + receiverText;
+    Sit.PlayCode.append("/E-").append(receiverText);
   }
   FinalStep(g);
 }
@@ -693,8 +719,8 @@ void GroundBody(GroundPlay& g) {
     g.runnerScore = Teams.Speed[CheckBattingSlot(Sit.RunnerOn3)][Sit.it] + g.posAdj + 5 * Sit.Outs +
                     RandInt(5) - (Flags.InfieldTight != FalseVal ? 10 : 0);
   }
-  g.pos = std::to_string(Sit.WhoAtPos);
-  g.variant = TwoDigits(RandInt(4));
+  g.pos = play::PositionText(Sit.WhoAtPos);
+  g.variant = VariantText(RandInt(4));
 
   if (Sit.RunnerOn1 != 0) {
     RunnerOnFirst(g);
@@ -715,7 +741,7 @@ void Ground() {
       [&] {
         return std::vector<std::string>{
             "wag:" + std::to_string(g.fielderSlot) + " WhoAPos:" + std::to_string(Sit.WhoAtPos),
-            g.trace};
+            g.trace.Text()};
       },
       [&] { GroundBody(g); });
 }

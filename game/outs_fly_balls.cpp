@@ -11,6 +11,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "common/display.h"
 #include "common/game_state.h"
@@ -81,7 +82,7 @@ void ChargeError(int32_t fielderSlot, int32_t pos) {
 }
 
 // One play-by-play line; lines of this routine appear only with text shown (the caller tests).
-void Line(const char* c, const std::string& p, const char* s, const char* d, int32_t slot,
+void Line(const char* c, std::string_view p, const char* s, const char* d, int32_t slot,
           int32_t team) {
   MsgLine(c, p, s, d, slot, team, 0, 0);
 }
@@ -110,9 +111,9 @@ bool AskTagUp(const char* base, float outChance) {
   return key == 'Y' || key == 'y';
 }
 
-// A pitcher's hand is upper-cased before it is compared.
+// A pitcher's hand is compared upper-cased.
 bool PitcherThrowsLeft() {
-  return Upper(Teams.Hand[CheckSlot(Sit.ip)][CheckTeam(Sit.id)]) == "L";
+  return EqualsUpper(Teams.Hand[CheckSlot(Sit.ip)][CheckTeam(Sit.id)], "L");
 }
 
 bool PersonCoachesBatters() {
@@ -148,11 +149,11 @@ void SacrificeFly() {
 
 // The runner on third is thrown out at the plate trying to score; the others move up on the
 // throw home.
-void OutAtThePlate(const std::string& pos, int32_t catchSlot) {
+void OutAtThePlate(int32_t catchSlot) {
   int32_t runner = Sit.RunnerOn3;
   if (Talking()) Line("17", "0", "0", "03", runner, Sit.it);
   Sit.RunnerOutRef = BatRef(runner);
-  Sit.RunnerOutCode = pos + "-2 DP";
+  Sit.RunnerOutCode = std::to_string(Sit.WhoAtPos) + "-2 DP";
   Sit.RunnerOutBase = "4";
   CreditAssist(catchSlot, Sit.WhoAtPos);
   CreditPutout(FielderAt(2), 2);
@@ -209,7 +210,7 @@ bool DoubleOff(int32_t catchSlot) {
   if (alone) {
     Sit.PlayCode += "UN DP!";
   } else {
-    Sit.PlayCode += "-" + std::to_string(covering) + " DP!";
+    Sit.PlayCode.append(1, '-').append(play::PositionText(covering)).append(" DP!");
   }
   CreditPutout(FielderAt(covering), covering);
   if (!alone) CreditAssist(catchSlot, Sit.WhoAtPos);
@@ -218,7 +219,7 @@ bool DoubleOff(int32_t catchSlot) {
 
 // The runner on third after an outfield catch: a deep fly scores him outright; otherwise the
 // manager decides and the throw may beat him. FALSE when he holds.
-bool TagFromThird(const std::string& pos, int32_t catchSlot, int32_t QuickDeep) {
+bool TagFromThird(int32_t catchSlot, int32_t QuickDeep) {
   const int32_t runner = CheckBattingSlot(Sit.RunnerOn3);
   bool shallow = false;
   // How deep the fly was is read from the words that told it; quick play has a flag instead.
@@ -249,14 +250,13 @@ bool TagFromThird(const std::string& pos, int32_t catchSlot, int32_t QuickDeep) 
   if (RND() >= q) {
     SacrificeFly();
   } else {
-    OutAtThePlate(pos, catchSlot);
+    OutAtThePlate(catchSlot);
   }
   return true;
 }
 
 void FlyBody(int32_t& DoubleOffChance, int32_t& DeepFly, int32_t& QuickDeep,
              std::string& FlyVariant) {
-  const std::string pos = std::to_string(Sit.WhoAtPos);
   const int32_t catchSlot = FielderAt(Sit.WhoAtPos);
   const int32_t it = CheckTeam(Sit.it);
 
@@ -278,7 +278,7 @@ void FlyBody(int32_t& DoubleOffChance, int32_t& DeepFly, int32_t& QuickDeep,
   if (Sit.RunnerOn3 != 0) {
     const int32_t runner = CheckBattingSlot(Sit.RunnerOn3);
     // Nobody tags on an infield catch; on an outfield catch he may be sent.
-    if (Sit.WhoAtPos >= 7 && TagFromThird(pos, catchSlot, QuickDeep)) return;
+    if (Sit.WhoAtPos >= 7 && TagFromThird(catchSlot, QuickDeep)) return;
     if (Talking()) Line("16", "0", "0", "03", runner, Sit.it);
     return;
   }
@@ -313,7 +313,7 @@ void FlyBody(int32_t& DoubleOffChance, int32_t& DeepFly, int32_t& QuickDeep,
       CreditAssist(catchSlot, Sit.WhoAtPos);
       CreditPutout(FielderAt(5), 5);
       Sit.RunnerOutRef = BatRef(runner);
-      Sit.RunnerOutCode = pos + "-5 DP";
+      Sit.RunnerOutCode = std::to_string(Sit.WhoAtPos) + "-5 DP";
       Sit.RunnerOutBase = "3";
       if (Talking()) Line("29", "0", "0", "14", catchSlot, Sit.id);
       Sit.RunnerOn2 = 0;
@@ -388,7 +388,7 @@ void GroundBall(float pull) {
     fielderSlot = FielderAt(where);
     rating = FieldRating(fielderSlot);
   }
-  const std::string pos = std::to_string(where);
+  const std::string_view pos = play::PositionText(where);
   if (!(RND() > 0.98f * rating)) {
     Sit.PlayCode = pos;
     Ground();
@@ -420,7 +420,7 @@ void GroundBall(float pull) {
     if (Talking()) Line("21", pos, "0", "02", fielderSlot, id);
   }
   if (Talking()) Line("30", "0", "0", "09", fielderSlot, id);
-  Sit.PlayCode = "E-" + pos;
+  Sit.PlayCode.assign("E-").append(pos);
   SingleHit();
 }
 
@@ -448,7 +448,7 @@ void FlyBall(float pull) {
   const int32_t where = CheckPosition(Sit.WhoAtPos);
   const int32_t fielderSlot = FielderAt(where);
   Sit.NoRBIOnPlay = FalseVal;
-  const std::string pos = std::to_string(where);
+  const std::string_view pos = play::PositionText(where);
 
   if (where < 7) {
     const float e = RND();
@@ -515,7 +515,8 @@ void FlyBall(float pull) {
   }
 
   if (caught) {
-    Sit.PlayCode = foul ? pos + " (Foul)" : pos;
+    Sit.PlayCode.assign(pos);
+    if (foul) Sit.PlayCode.append(" (Foul)");
     CreditPutout(fielderSlot, where);
     FLY(Sit.NoRBIOnPlay, deep, quickDeep, variant);
     AddPitcherOut(1);
@@ -529,7 +530,7 @@ void FlyBall(float pull) {
       Comment(id, "Infield fly rule is in effect! (No error)");
       Comment(id, "Batter is declared out! No advance...");
     }
-    Sit.PlayCode = "I-FLY-" + pos;
+    Sit.PlayCode.assign("I-FLY-").append(pos);
     Sit.Outs += 1;
     AddPitcherOut(1);
     CreditPutout(fielderSlot, where);
@@ -541,7 +542,7 @@ void FlyBall(float pull) {
     Line("30", "0", "0", "01", fielderSlot, id);
     Line("30", "0", "0", "09", fielderSlot, id);
   }
-  Sit.PlayCode = "E-" + pos;
+  Sit.PlayCode.assign("E-").append(pos);
   if (foul) {
     // A dropped foul pop: the error counts, nobody moves and the batter stays at the plate.
     AddPlay(it, BatRef(Sit.BatterSlot), " ", Sit.PlayCode + " (Foul)");

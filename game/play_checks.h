@@ -8,6 +8,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -77,6 +78,11 @@ inline int32_t CheckBattingSlot(int32_t slot) {
 inline int32_t CheckPosition(int32_t pos) {
   if (pos < 1 || pos > 10) throw std::out_of_range("position");
   return pos;
+}
+// A position 1-10 as the text the notation and the message keys write it, without building one.
+inline std::string_view PositionText(int32_t pos) {
+  static constexpr std::string_view Texts[] = {"", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+  return Texts[CheckPosition(pos)];
 }
 // Roster reference of the fielding team's player in a slot.
 inline int32_t FieldRef(int32_t slot) {

@@ -202,7 +202,7 @@ bool HitAndRunPitch(PassStep& next) {
         Sit.BatterAgain = FalseVal;
         Tally.BatUp[it] += 1;
         Tally.BatAB[Sit.Ref][it] += 1;
-        if (Upper(Teams.Hand[Sit.ip][id]) == "L")
+        if (EqualsUpper(Teams.Hand[Sit.ip][id], "L"))
           Tally.BatABvL[Sit.Ref][it] += 1;
         else
           Tally.BatABvR[Sit.Ref][it] += 1;
@@ -230,7 +230,7 @@ PassStep LongFoul() {
   else if (batHand == "L")
     field = 9;
   else
-    field = Upper(Teams.Hand[Sit.ip][id]) == "L" ? 7 : 9;
+    field = EqualsUpper(Teams.Hand[Sit.ip][id], "L") ? 7 : 9;
   if (RND() < 0.15f) field = field == 7 ? 9 : 7;
   Sit.WhoAtPos = field;
   if (SoundsOn()) WavHomer();

@@ -65,7 +65,7 @@ int32_t RunsInReach() { return Sit.RunnerOn3 != 0 ? 2 : 1; }
 // The fielding side's lead (negative when it trails).
 int32_t FieldingLead() { return Tally.Runs[Sit.id] - Tally.Runs[Sit.it]; }
 
-bool PitcherIsLefty() { return Upper(Teams.Hand[Sit.ip][Sit.id]) == "L"; }
+bool PitcherIsLefty() { return EqualsUpper(Teams.Hand[Sit.ip][Sit.id], "L"); }
 
 // When the winning run has scored, Advance leaves the other runners where they stood; the
 // batter still takes first, so the runners ahead of him move up as forced (no further run

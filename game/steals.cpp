@@ -135,11 +135,11 @@ void StealBase(float roll, int32_t runner, bool toThird) {
   if (Flags.PitchOut == FalseVal) {
     ++Dbg.DbgNoPitchOut;
     // A left-hander holds the runner at first better, a right-hander the runner at second.
-    const std::string hand = Upper(Teams.Hand[Sit.ip][id]);
+    const std::string& hand = Teams.Hand[Sit.ip][id];
     if (toThird)
-      m = hand == "R" ? 0.84f : 1.05f;
+      m = EqualsUpper(hand, "R") ? 0.84f : 1.05f;
     else
-      m = hand == "L" ? 0.84f : 1.05f;
+      m = EqualsUpper(hand, "L") ? 0.84f : 1.05f;
   } else {
     // Against a pitch-out the runner's chance becomes q = 0.567 - 1.987 p + 2.34 p^2.
     if (p < 0.5f)

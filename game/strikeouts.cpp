@@ -27,8 +27,8 @@ void CatcherPutout(int32_t delta) {
   Tally.PosPO[ref][Sit.id][2] = static_cast<uint8_t>(Tally.PosPO[ref][Sit.id][2] + delta);
 }
 
-// A pitcher's hand is upper-cased before the comparison.
-bool PitcherIsLefty() { return Upper(Teams.Hand[Sit.ip][Sit.id]) == "L"; }
+// A pitcher's hand is compared upper-cased.
+bool PitcherIsLefty() { return EqualsUpper(Teams.Hand[Sit.ip][Sit.id], "L"); }
 
 // The league's walks per batter faced; the built-in default stands in for a missing figure so
 // that odd league data never divides by zero.

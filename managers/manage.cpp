@@ -23,6 +23,7 @@
 #include "managers/mound_visit.h"
 #include "managers/offense.h"
 #include "managers/pinch_hitters.h"
+#include "managers/pitching_changes.h"
 #include "platform/input.h"
 #include "toolkit/screen.h"
 
@@ -122,9 +123,10 @@ void WalkOrPitchAround(int32_t lead, int32_t reg, int32_t runnersOn) {
     return;
   }
   const bool pitcherNext = Teams.PosCode[next][it] == 1;
-  // The figures below are worked out only for a pass that asks for them: with first base taken
-  // neither the walk nor the pitch around is considered.
-  const float gap = Sit.RunnerOn1 == 0 ? OveruseOPS(batter, it) - OveruseOPS(next, it) : 0.0f;
+  // The figures below are worked out only for a pass that asks for them: with first base taken,
+  // or with a lead of 4 or more, neither the walk nor the pitch around is considered.
+  const bool considered = Sit.RunnerOn1 == 0 && lead < 4;
+  const float gap = considered ? OveruseOPS(batter, it) - OveruseOPS(next, it) : 0.0f;
 
   if (Sit.Inning >= reg - 3 && Sit.RunnerOn1 == 0 && (Sit.RunnerOn2 != 0 || Sit.RunnerOn3 != 0) && lead <= 2 &&
       Sit.Outs >= 1) {
@@ -177,6 +179,15 @@ bool DefensiveHalf(int32_t runnersOn) {
   return PitchingChangeDue(runnersOn, LastManage.Av, LastManage.Trail);
 }
 
+// The relievers the pitching change counted; a pass that only looked for one left has them
+// counted now (nothing in the call changes the bullpen).
+int32_t ReportedRelievers() {
+  if (LastManage.Av != BullpenNotCounted) return LastManage.Av;
+  int32_t count = 0, lastSlot = 0;
+  CountBullpen(Sit.id, count, lastSlot);
+  return count;
+}
+
 void ErrorReport(int32_t number) {
   const auto text = [](int32_t value) { return std::to_string(value); };
   auto name = [](int32_t slot, int32_t team) {
@@ -186,7 +197,7 @@ void ErrorReport(int32_t number) {
   QPrint(10, 10, "ERROR in Manage " + text(number), Colors.AttrWindow);
   QPrint(11, 10, LastManage.Trail, Colors.AttrWindow);
   QPrint(12, 10,
-         "Av:" + text(LastManage.Av) + " i:" + text(LastManage.i) + " it:" + text(Sit.it) + " id:" +
+         "Av:" + text(ReportedRelievers()) + " i:" + text(LastManage.i) + " it:" + text(Sit.it) + " id:" +
              text(Sit.id) + " ip:" + text(Sit.ip) + " " + name(batter, Sit.it) + " " + name(Sit.ip, Sit.id),
          Colors.AttrWindow);
   // The pinch-hit candidates found so far: bench slot, raw and matchup rating keys, five a row.

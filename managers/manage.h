@@ -14,7 +14,7 @@ void Manage(int32_t& subSlot, int32_t& secondValue, int32_t& runnerSlot);
 // the pitching change counted.
 struct ManageCall {
   std::string Trail;
-  int32_t Av = 0;
+  int32_t Av = 0;  // the relievers counted, or BullpenNotCounted (managers/mound_visit.h)
   int32_t i = 0;  // the bench slot the pinch-hitter or pinch-runner search last looked at
 
   bool operator==(const ManageCall&) const = default;

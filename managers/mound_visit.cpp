@@ -80,11 +80,23 @@ bool PitchingChangeDue(int32_t runnersOn, int32_t& available, std::string& trail
   const int32_t id = Sit.id, it = Sit.it, ip = Sit.ip;
   if (id < 1 || id > 2 || it < 1 || it > 2) throw std::out_of_range("teams at bat and in the field");
   if (ip < 0 || ip > MaxPlayerSlot) throw std::out_of_range("current pitcher's slot");
-  int32_t lastSlot = 0;
   available = 0;
   if (Tally.PitchCount[id] < 10) return false;
-  CountBullpen(id, available, lastSlot);
-  if (available < 1) return false;
+  // Most passes need only know that somebody is left: the reliever the team's latest count found
+  // last, when he can still come in, shows it. The relievers are counted when he cannot, and
+  // when a rule below asks how many there are.
+  static int32_t lastFound[3] = {};
+  const auto count = [&] {
+    int32_t lastSlot = 0;
+    CountBullpen(id, available, lastSlot);
+    lastFound[id] = lastSlot;
+    return available;
+  };
+  if (CanRelieve(lastFound[id], id))
+    available = BullpenNotCounted;
+  else if (count() < 1)
+    return false;
+  const auto relievers = [&] { return available == BullpenNotCounted ? count() : available; };
 
   const float x = Teams.StaffGperGS[id];
   int32_t limit = 5, soft = 3, late = 2;
@@ -118,9 +130,10 @@ bool PitchingChangeDue(int32_t runnersOn, int32_t& available, std::string& trail
       static_cast<float>(pitches) > arm * static_cast<float>(stamina))
     return Raise(PitchCountRow, starter);
   trail += '0';
-  if (starter && Teams.DatG[ip][id] != 0 && available > 2 && Tally.PHUsed[id] == FalseVal &&
-      (Sit.Inning == 7 || Sit.Inning == 8) && Sit.Outs == 0 && runnersOn == 0 &&
-      static_cast<float>(pitches) > 0.8f * static_cast<float>(stamina) * arm && Tally.Hits[it] > 1) {
+  // The relievers' number last: it may need a count.
+  if (starter && Teams.DatG[ip][id] != 0 && Tally.PHUsed[id] == FalseVal && (Sit.Inning == 7 || Sit.Inning == 8) &&
+      Sit.Outs == 0 && runnersOn == 0 && static_cast<float>(pitches) > 0.8f * static_cast<float>(stamina) * arm &&
+      Tally.Hits[it] > 1 && relievers() > 2) {
     // Staffs that rarely finish their starts go to the bullpen before the starter tires.
     const float p = std::clamp(1.0f - CompleteGameCurve(x) / 162.0f, 0.01f, 0.99f);
     if (RND() < p / 2.0f) return Raise(CompleteGameRow, starter);

@@ -16,6 +16,8 @@ void MovePitcherIn(int32_t slot, int32_t team);
 void BULL1(int32_t& newSlot, int32_t team, int32_t presetSlot, int32_t callBullpen);
 // Relievers the team still has and the highest slot among them.
 void CountBullpen(int32_t team, int32_t& count, int32_t& lastSlot);
+// Whether the pitcher in the slot is one of the relievers CountBullpen counts.
+bool CanRelieve(int32_t slot, int32_t team);
 // The pitcher p the team has just brought in becomes the save candidate of each rule his lead
 // meets: the tying run on base, at bat or on deck; a lead of three or less with the bases empty.
 void MarkSaveCandidates(int32_t p, int32_t team);

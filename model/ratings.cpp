@@ -43,6 +43,8 @@ float ClampRating(float x, float lo, float hi) {
   return x > hi ? hi : x;
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 // The numeric value at the start of a text, as the team file's season field reads.
 double LeadingNumber(const std::string& text) {
   const char* s = text.c_str();
@@ -66,25 +68,30 @@ float WeightedBases(int32_t H, int32_t D, int32_t T, int32_t HR, int32_t BB) {
 
 float IBBShare(const std::string& league, const std::string& year) {
   // Asked at every plate appearance for a few season texts (the two teams' and the managers'
-  // reference season): each text is read as a number once.
-  struct YearText {
-    std::string text;
-    int32_t value = 0;
-  };
-  static YearText seen[4];
-  static size_t next = 0;
+  // reference season). A plain four-digit year is its own value; any other text is read as a
+  // number once and kept.
   int32_t y = 0;
-  bool found = false;
-  for (const YearText& entry : seen)
-    if (!entry.text.empty() && entry.text == year) {
-      y = entry.value;
-      found = true;
-      break;
+  if (year.size() == 4 && IsDigit(year[0]) && IsDigit(year[1]) && IsDigit(year[2]) && IsDigit(year[3])) {
+    y = (year[0] - '0') * 1000 + (year[1] - '0') * 100 + (year[2] - '0') * 10 + (year[3] - '0');
+  } else {
+    struct YearText {
+      std::string text;
+      int32_t value = 0;
+    };
+    static YearText seen[4];
+    static size_t next = 0;
+    bool found = false;
+    for (const YearText& entry : seen)
+      if (!entry.text.empty() && entry.text == year) {
+        y = entry.value;
+        found = true;
+        break;
+      }
+    if (!found) {
+      y = RoundHalfEven(LeadingNumber(year));
+      seen[next] = YearText{year, y};
+      next = (next + 1) % 4;
     }
-  if (!found) {
-    y = RoundHalfEven(LeadingNumber(year));
-    seen[next] = YearText{year, y};
-    next = (next + 1) % 4;
   }
   float d = static_cast<float>(y);
   float v = 0.0f;  // percent of walks that were intentional
@@ -255,30 +262,46 @@ int32_t StaminaOf(const StaminaInputs& in) {
   return allowance;
 }
 
+// The last stamina worked out for each pitcher, with what it was worked out from: asked many
+// times a game with the same figures.
+struct KeptStamina {
+  StaminaInputs in;
+  int32_t stamina = 0;
+  bool set = false;
+};
+KeptStamina StaminaKept[MaxPlayerSlot + 1][3];
+
+// Works the stamina out afresh (out of line: most calls find it kept).
+[[gnu::noinline]] int32_t RefreshStamina(KeptStamina& k, int32_t slot, int32_t team, bool starter, bool deadball) {
+  const TeamTables& t = Teams;
+  const StaminaInputs in{t.PlayPosG[1][slot][team],  // a pitcher's first listing is his starts
+                         t.DatG[slot][team],
+                         t.DatAbIp[slot][team],
+                         t.DatH[slot][team],
+                         t.DatBB[slot][team],
+                         t.DatSO[slot][team],
+                         starter,
+                         deadball,
+                         t.StaffGperGS[team]};
+  k = KeptStamina{in, StaminaOf(in), true};
+  return k.stamina;
+}
+
 }  // namespace
 
 int32_t PitcherStamina(int32_t slot, int32_t team) {
   if (!ValidSlot(slot) || !ValidTeam(team)) return 115;
-  const StaminaInputs in{Teams.PlayPosG[1][slot][team],  // a pitcher's first listing is his starts
-                         Teams.DatG[slot][team],
-                         Teams.DatAbIp[slot][team],
-                         Teams.DatH[slot][team],
-                         Teams.DatBB[slot][team],
-                         Teams.DatSO[slot][team],
-                         Tally.np[team] == 1,
-                         std::string_view(Cfg.DeadballAdj) == "Y",
-                         Teams.StaffGperGS[team]};
-  // Asked many times a game with the same figures: the last answer for each pitcher is kept
-  // with what it was worked out from.
-  struct Kept {
-    StaminaInputs in;
-    int32_t stamina = 0;
-    bool set = false;
-  };
-  static Kept kept[MaxPlayerSlot + 1][3];
-  Kept& k = kept[slot][team];
-  if (!k.set || !(k.in == in)) k = Kept{in, StaminaOf(in), true};
-  return k.stamina;
+  // The kept figures are compared one by one before anything is worked out.
+  KeptStamina& k = StaminaKept[slot][team];
+  const TeamTables& t = Teams;
+  const bool starter = Tally.np[team] == 1;
+  const bool deadball = std::string_view(Cfg.DeadballAdj) == "Y";
+  if (k.set && k.in.gs == t.PlayPosG[1][slot][team] && k.in.g == t.DatG[slot][team] &&
+      k.in.ip == t.DatAbIp[slot][team] && k.in.h == t.DatH[slot][team] && k.in.bb == t.DatBB[slot][team] &&
+      k.in.so == t.DatSO[slot][team] && k.in.starter == starter && k.in.deadball == deadball &&
+      k.in.gPerGs == t.StaffGperGS[team])
+    return k.stamina;
+  return RefreshStamina(k, slot, team, starter, deadball);
 }
 
 void ArmFactor(int32_t team) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/display.h"
 #include "common/game_state.h"
@@ -191,6 +192,22 @@ TEST(Manage, ABadSlotIsReportedAndTheCallEnds) {
   EXPECT_EQ(Flags.IntWalk, FalseVal);
   EXPECT_EQ(ManageTrail(), "1235");  // stopped at the walk tests
   EXPECT_FALSE(plat::EventPending());
+}
+
+// A fault in the batting half after the pitching change has seen a reliever left: the report
+// shows how many there are, also when the pass only looked for one.
+TEST(Manage, TheReportShowsTheRelieversLeft) {
+  Situation(2, 5, 0, 0, 1, 1, 1);  // bases loaded: the walk tests end before the batter is read
+  Tally.PitchCount[2] = 40;
+  Sit.AutoManager[1] = TrueVal;
+  int32_t sub = 0, second = 0, runner = 0;
+  Manage(sub, second, runner);  // a clean pass first, as in a game
+  Sit.BatterSlot = 12;
+  plat::headless::PushKey(13);
+  Call();
+  EXPECT_EQ(ManageTrail(), "12578902");
+  const std::vector<std::string> screen = plat::headless::ScreenText();
+  EXPECT_EQ(screen[11].substr(9, 6), "Av:10 ");
 }
 
 TEST(Manage, ATiredStarterIsReplaced) {

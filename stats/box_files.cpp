@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/season_records.h"
@@ -34,20 +35,26 @@ void PrintBox() {
   const std::string& name = BoxCopy.OutFileName;
   if (name.empty()) return;
   // The work file is this process's own: what it last wrote is known without reading it back.
-  const std::optional<std::vector<std::string>> box =
-      LastBoxWritten() ? LastBoxWritten() : plat::ReadTextLines(BoxWorkPath());
+  std::optional<std::vector<std::string>> read;
+  if (!LastBoxWritten()) read = plat::ReadTextLines(BoxWorkPath());
+  const std::optional<std::vector<std::string>>& box = LastBoxWritten() ? LastBoxWritten() : read;
   if (!box) {
     ErrorBox("Box score: " + BoxWorkPath() + " could not be read.");
     return;
   }
-  std::vector<std::string> copy{BoxCopyHeader()};
+  // The copy is put together in one text that keeps its room from game to game, and appended
+  // to the file in one write.
+  static std::string copy;
+  copy.clear();
+  auto add = [](std::string_view line) { copy.append(line).push_back('\n'); };
+  add(BoxCopyHeader());
   if (BoxCopy.StarBoxMode == 1)
-    for (int32_t i = 1; i <= std::min(Season.GameHiliteCount, MaxGameHighlights); ++i)
-      copy.push_back(Season.GameHilite[i]);
-  for (const std::string& line : *box) copy.push_back(!line.empty() && line[0] == '~' ? line.substr(1) : line);
+    for (int32_t i = 1; i <= std::min(Season.GameHiliteCount, MaxGameHighlights); ++i) add(Season.GameHilite[i]);
+  for (const std::string& line : *box)
+    add(!line.empty() && line[0] == '~' ? std::string_view(line).substr(1) : std::string_view(line));
   // The test for a printer name is case-sensitive: "lpt..." is an ordinary file of the write
   // path. Without printer ports the printer name is a file in the current folder.
   const bool printer = name.rfind("LPT", 0) == 0;
   const std::string path = plat::ResolvePath(printer ? name : Cfg.WritePath + name);
-  if (!plat::WriteTextLines(path, copy, true)) ErrorBox("Box score file: " + path + " could not be written.");
+  if (!plat::AppendFileBytes(path, copy)) ErrorBox("Box score file: " + path + " could not be written.");
 }

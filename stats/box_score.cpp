@@ -149,14 +149,14 @@ bool SeasonOpen() { return IsSetText(Cfg.StatSetName); }
 const BatStatRec* SeasonBatting(int32_t reference, int32_t team) {
   int32_t found = 0, at = 0;
   BinSearch1(StatSet.BatStats, 1, StatKeyLength, 1, StatCount(StatSet.BatStats),
-             MakeStatKey(team, Teams.OrigName[reference][team]), found, at);
+             StatKeyOf(team, Teams.OrigName[reference][team]), found, at);
   return found > 0 ? &StatSet.BatStats[static_cast<size_t>(found)] : nullptr;
 }
 
 const PitStatRec* SeasonPitching(int32_t pitcher, int32_t team) {
   int32_t found = 0, at = 0;
   BinSearch2(StatSet.PitStats, 1, StatKeyLength, 1, StatCount(StatSet.PitStats),
-             MakeStatKey(team, Teams.OrigName[pitcher][team]), found, at);
+             StatKeyOf(team, Teams.OrigName[pitcher][team]), found, at);
   return found > 0 ? &StatSet.PitStats[static_cast<size_t>(found)] : nullptr;
 }
 
@@ -372,7 +372,7 @@ void BoxScore() {
     PitchingSection(lines);
     LineScoreSection(lines);
     std::string text;
-    for (const std::string& line : lines) text += line + "\n";
+    for (const std::string& line : lines) text.append(line).push_back('\n');
     const std::string work = BoxWorkPath();
     if (!WorkFile.IsOpen() || work != WorkFilePath) {
       WorkFilePath = work;

@@ -79,7 +79,7 @@ std::string BatsLetter(const std::string& hand) {
 // Finds the player's record, inserting a new one in key order (growing the table by a step when
 // full) when he has none yet. Returns its index.
 template <typename Rec, typename Finder>
-int32_t FindOrInsert(std::vector<Rec>& table, int32_t& capacity, int32_t step, const std::string& key,
+int32_t FindOrInsert(std::vector<Rec>& table, int32_t& capacity, int32_t step, std::string_view key,
                      const std::string& hand, Finder find) {
   int32_t found = 0, at = 0;
   find(table, 1, StatKeyLength, 1, StatCount(table), key, found, at);
@@ -104,7 +104,7 @@ int32_t FindOrInsert(std::vector<Rec>& table, int32_t& capacity, int32_t step, c
 }
 
 int32_t FindBatter(int32_t team, int32_t ref) {
-  return FindOrInsert(StatSet.BatStats, StatSet.BatStatCap, BatStatStep, MakeStatKey(team, Teams.OrigName[ref][team]),
+  return FindOrInsert(StatSet.BatStats, StatSet.BatStatCap, BatStatStep, StatKeyOf(team, Teams.OrigName[ref][team]),
                       BatsLetter(Teams.OrigHand[ref][team]), BinSearch1);
 }
 
@@ -174,7 +174,7 @@ void PitchingPass(int32_t team) {
     bool seen = false;
     for (int32_t j = 1; j < k; ++j) seen = seen || Tally.iyp[j][team] == s;
     if (seen) continue;
-    const int32_t at = FindOrInsert(table, StatSet.PitStatCap, PitStatStep, MakeStatKey(team, Teams.OrigName[s][team]),
+    const int32_t at = FindOrInsert(table, StatSet.PitStatCap, PitStatStep, StatKeyOf(team, Teams.OrigName[s][team]),
                                     PadRight(Upper(Teams.OrigHand[s][team]), 1), BinSearch2);
     PitStatRec& rec = table[static_cast<size_t>(at)];
     const SeasonCounts add(".STP", rec.Key);
@@ -225,7 +225,7 @@ void PitchingPass(int32_t team) {
   for (int32_t s = 10; s <= staffEnd; ++s) {
     if (Teams.Removed[s][team] != FalseVal) continue;
     int32_t found = 0, at = 0;
-    BinSearch2(table, 1, StatKeyLength, 1, StatCount(table), MakeStatKey(team, Teams.OrigName[s][team]), found, at);
+    BinSearch2(table, 1, StatKeyLength, 1, StatCount(table), StatKeyOf(team, Teams.OrigName[s][team]), found, at);
     if (found == 0) continue;
     PitStatRec& rec = table[static_cast<size_t>(found)];
     if (rec.Consecutive != 0 || rec.RestNeed > 0) rec.Changed = true;
@@ -307,7 +307,7 @@ void AddBatterStats(int32_t team, int32_t ref) {
 void AddFielderStats(int32_t team, int32_t ref, int32_t position) {
   if (!InTeam(team) || !InRoster(ref) || position < 1 || position > 12) return;
   const int32_t at = FindOrInsert(StatSet.FieldStats, StatSet.FieldStatCap, FieldStatStep,
-                                  MakeStatKey(team, Teams.OrigName[ref][team]),
+                                  StatKeyOf(team, Teams.OrigName[ref][team]),
                                   PadRight(Upper(Teams.OrigHand[ref][team]), 1), BinSearch3);
   FieldStatRec& rec = StatSet.FieldStats[static_cast<size_t>(at)];
   const SeasonCounts add(".STF", rec.Key);
@@ -353,7 +353,7 @@ void LoadSIMData(int32_t team) {
                "|" + name + " " + RTrim(Teams.TeamName[t]));
       continue;
     }
-    const std::string key = MakeStatKey(t, name);
+    const StatKeyText key = StatKeyOf(t, name);
     int32_t found = 0, at = 0;
     BinSearch1(StatSet.BatStats, 1, StatKeyLength, 1, StatCount(StatSet.BatStats), key, found, at);
     BatStatRec none;
@@ -393,7 +393,7 @@ void PitSimStats(int32_t team, int32_t slot, int32_t& wins, int32_t& losses, int
   if (!IsSetText(Cfg.StatSetName) || !InTeam(team) || !InRoster(slot)) return;
   int32_t found = 0, at = 0;
   BinSearch2(StatSet.PitStats, 1, StatKeyLength, 1, StatCount(StatSet.PitStats),
-             MakeStatKey(team, Teams.OrigName[slot][team]), found, at);
+             StatKeyOf(team, Teams.OrigName[slot][team]), found, at);
   if (found == 0) return;
   const PitStatRec& rec = StatSet.PitStats[static_cast<size_t>(found)];
   wins = rec.W;

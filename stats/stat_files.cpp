@@ -39,7 +39,8 @@ struct Appender {
 // The all-"Z" end record of a season file is zero after its key, its hand byte too; a set that
 // carries a blank there still loads as before.
 std::string HandByte(const std::string& key, const std::string& hand) {
-  return key == std::string(StatKeyLength, 'Z') ? std::string(1, '\0') : hand;
+  static const std::string endKey(static_cast<size_t>(StatKeyLength), 'Z');
+  return key == endKey ? std::string(1, '\0') : hand;
 }
 
 bool Fits(const std::string& bytes, size_t offset, int32_t recordLength) {

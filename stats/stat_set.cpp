@@ -4,6 +4,8 @@
 #include "stats/stat_set.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string_view>
 
 #include "common/display.h"
 #include "common/game_state.h"
@@ -56,7 +58,7 @@ void GiveUpSet() {
 
 template <typename Rec>
 void Search(std::vector<Rec>& table, int32_t keyStart, int32_t keyLength, int32_t low, int32_t high,
-            const std::string& key, int32_t& found, int32_t& insertPoint) {
+            std::string_view key, int32_t& found, int32_t& insertPoint) {
   found = 0;
   int32_t lo = low;
   int32_t hi = std::min(high, static_cast<int32_t>(table.size()) - 1);
@@ -65,7 +67,9 @@ void Search(std::vector<Rec>& table, int32_t keyStart, int32_t keyLength, int32_
   do {
     const int32_t mid = std::clamp(IDiv(hi + lo, 2), 0, static_cast<int32_t>(table.size()) - 1);
     const std::string& entry = table[static_cast<size_t>(mid)].Key;
-    const std::string t = from < entry.size() ? entry.substr(from, static_cast<size_t>(keyLength)) : std::string();
+    // The entry's key columns, compared in place.
+    const std::string_view t =
+        from < entry.size() ? std::string_view(entry).substr(from, static_cast<size_t>(keyLength)) : std::string_view();
     if (t == key) {
       found = mid;
       break;
@@ -154,18 +158,30 @@ void SaveStats() {
 }
 
 void BinSearch1(std::vector<BatStatRec>& table, int32_t keyStart, int32_t keyLength, int32_t low, int32_t high,
-                const std::string& key, int32_t& found, int32_t& insertPoint) {
+                std::string_view key, int32_t& found, int32_t& insertPoint) {
   Search(table, keyStart, keyLength, low, high, key, found, insertPoint);
 }
 void BinSearch2(std::vector<PitStatRec>& table, int32_t keyStart, int32_t keyLength, int32_t low, int32_t high,
-                const std::string& key, int32_t& found, int32_t& insertPoint) {
+                std::string_view key, int32_t& found, int32_t& insertPoint) {
   Search(table, keyStart, keyLength, low, high, key, found, insertPoint);
 }
 void BinSearch3(std::vector<FieldStatRec>& table, int32_t keyStart, int32_t keyLength, int32_t low, int32_t high,
-                const std::string& key, int32_t& found, int32_t& insertPoint) {
+                std::string_view key, int32_t& found, int32_t& insertPoint) {
   Search(table, keyStart, keyLength, low, high, key, found, insertPoint);
 }
 
+StatKeyText StatKeyOf(int32_t team, const std::string& playerName) {
+  StatKeyText key;
+  std::memset(key.text, ' ', sizeof key.text);
+  auto put = [&key](size_t column, size_t width, const std::string& text) {
+    std::memcpy(key.text + column, text.data(), std::min(text.size(), width));
+  };
+  put(0, 1, Teams.League[team]);
+  put(1, 12, Teams.TeamName[team]);
+  put(13, 16, playerName);
+  return key;
+}
+
 std::string MakeStatKey(int32_t team, const std::string& playerName) {
-  return PadRight(Teams.League[team], 1) + PadRight(Teams.TeamName[team], 12) + PadRight(playerName, 16);
+  return std::string(std::string_view(StatKeyOf(team, playerName)));
 }

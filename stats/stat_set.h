@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/season_records.h"
@@ -23,13 +24,21 @@ bool AppendGameLog(const GameLogRec& rec);
 // with this key keeps the table in order. Callers pass key start 1, length 29, low 1 and high =
 // the header count.
 void BinSearch1(std::vector<BatStatRec>& table, int32_t keyStart, int32_t keyLength, int32_t low,
-                int32_t high, const std::string& key, int32_t& found, int32_t& insertPoint);
+                int32_t high, std::string_view key, int32_t& found, int32_t& insertPoint);
 void BinSearch2(std::vector<PitStatRec>& table, int32_t keyStart, int32_t keyLength, int32_t low,
-                int32_t high, const std::string& key, int32_t& found, int32_t& insertPoint);
+                int32_t high, std::string_view key, int32_t& found, int32_t& insertPoint);
 void BinSearch3(std::vector<FieldStatRec>& table, int32_t keyStart, int32_t keyLength, int32_t low,
-                int32_t high, const std::string& key, int32_t& found, int32_t& insertPoint);
+                int32_t high, std::string_view key, int32_t& found, int32_t& insertPoint);
 
-// The StatKey of a player of team t: league letter + team name (12) + name (16).
+// The StatKey of a player of team t: league letter + team name (12) + name (16), each cut or
+// blank-padded to its columns. StatKeyOf writes it into a value of its own, for look-ups that
+// need no text kept.
+struct StatKeyText {
+  char text[StatKeyLength];
+  operator std::string_view() const { return {text, sizeof text}; }
+};
+static_assert(StatKeyLength == 1 + 12 + 16);
+StatKeyText StatKeyOf(int32_t team, const std::string& playerName);
 std::string MakeStatKey(int32_t team, const std::string& playerName);
 // A table of one step with the header count 1 and the all-"Z" sentinel.
 void NewBatStats();

@@ -37,4 +37,9 @@ void ResetTallies() {
 
 SeasonRecords Season;
 
-void ResetSeasonRecords() { Season = SeasonRecords{}; }
+void ResetSeasonRecords() {
+  Season = SeasonRecords{};
+  // The season's highlights take their room once, not a little more at a time during the run.
+  Season.SeasonHighlights.reserve(MaxSeasonHighlights);
+  Season.SeasonHighlightGames.reserve(MaxSeasonHighlights);
+}

@@ -100,6 +100,9 @@ void PitchersOfRecordStep() {
 }
 
 void Highlights() {
+  const int32_t hitsFor = Cfg.HiliteHits, rbiFor = Cfg.HiliteRBI, homersFor = Cfg.HiliteHR, stealsFor = Cfg.HiliteSB;
+  // True when a batter with no hit, home run, run batted in or stolen base reaches no threshold.
+  const bool noneFromZero = std::min({hitsFor, rbiFor, homersFor, stealsFor}) >= 1;
   Sit.HighlightsThisGame = FalseVal;
   Season.GameHiliteCount = 0;
   for (int32_t team = 1; team <= 2; ++team) {
@@ -111,13 +114,16 @@ void Highlights() {
     const int32_t benchFrom = std::max(Teams.StaffEnd[team] + 1, 10);
     for (int32_t ref = 1; ref <= MaxPlayerSlot; ref = ref == 9 ? benchFrom : ref + 1) {
       const int32_t hits = Tally.BatH[ref][team], homers = Tally.BatHR[ref][team];
+      const int32_t rbi = Tally.BatRBI[ref][team], steals = Tally.BatSB[ref][team];
+      // Most of the bench never played: nothing to look at when every threshold asks for more.
+      if ((hits | homers | rbi | steals) == 0 && noneFromZero) continue;
       const int32_t triples = Tally.Bat3B[ref][team], doubles = Tally.Bat2B[ref][team];
-      if (hits >= Cfg.HiliteHits) HighlightLine(team, ref, Blanked(hits) + " hits");
-      if (Tally.BatRBI[ref][team] >= Cfg.HiliteRBI) HighlightLine(team, ref, Blanked(Tally.BatRBI[ref][team]) + " RBI's");
+      if (hits >= hitsFor) HighlightLine(team, ref, Blanked(hits) + " hits");
+      if (rbi >= rbiFor) HighlightLine(team, ref, Blanked(rbi) + " RBI's");
       if (homers >= 1 && triples >= 1 && doubles >= 1 && hits > homers + triples + doubles)
         HighlightLine(team, ref, " hit for cycle");
-      if (homers >= Cfg.HiliteHR) HighlightLine(team, ref, Blanked(homers) + " HR's");
-      if (Tally.BatSB[ref][team] >= Cfg.HiliteSB) HighlightLine(team, ref, Blanked(Tally.BatSB[ref][team]) + " SB's");
+      if (homers >= homersFor) HighlightLine(team, ref, Blanked(homers) + " HR's");
+      if (steals >= stealsFor) HighlightLine(team, ref, Blanked(steals) + " SB's");
     }
   }
   for (int32_t team = 1; team <= 2; ++team) {

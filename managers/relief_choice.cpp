@@ -155,7 +155,7 @@ int32_t Draw(const ChoiceState& st) {
 }
 
 // Anyone who can still throw, rested or not: the closer's slot first, then the last man up.
-int32_t EmergencyArm(const ChoiceState& st, int32_t team, const std::string& message) {
+int32_t EmergencyArm(const ChoiceState& st, int32_t team, const char* message) {
   auto free = [&](int32_t s) {
     return s >= FirstStaffSlot && s <= MaxPitcherSlot && Teams.Removed[s][team] == FalseVal && !st.PitInLineup[s];
   };
@@ -164,7 +164,7 @@ int32_t EmergencyArm(const ChoiceState& st, int32_t team, const std::string& mes
     if (free(s)) return s;
   // Out of pitchers: keep the score card of the game so far, then tell the user.
   if (IsSetText(Cfg.ScoreCardName)) ScoreCardFile();
-  ErrorBox(message + "|" + Teams.TeamFileName[team]);
+  ErrorBox(std::string(message) + "|" + Teams.TeamFileName[team]);
   plat::WaitEvent();
   return 0;
 }

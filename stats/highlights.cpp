@@ -12,7 +12,10 @@
 
 void HighlightLine(int32_t team, int32_t reference, const std::string& text) {
   if (reference < 0 || reference > MaxPlayerSlot || team < 0 || team > 2) return;
-  AddHighlight(FullName(Teams.OrigName[reference][team]) + "," + text);
+  static std::string line;  // keeps its room from one highlight to the next
+  line.clear();
+  AppendFullName(line, Teams.OrigName[reference][team]);
+  AddHighlight(line.append(",").append(text));
 }
 
 void AddHighlight(const std::string& text) {

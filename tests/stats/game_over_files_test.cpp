@@ -23,7 +23,10 @@ TEST(GameOverFiles, StarBoxOnlyWithHighlightsBoxScoreAlways) {
     const char* meaning;
     int32_t hiliteHits;
     bool starBox;
-  } cases[] = {{"two hits are a highlight", 2, true}, {"no highlight", 5, false}};
+    const char* line;  // a highlight line the StarBox copy shows
+  } cases[] = {{"two hits are a highlight", 2, true, "\nAl Adams, 2 hits\n"},
+               {"no highlight", 5, false, ""},
+               {"with no hit asked for, a hitless batter is one too", 0, true, ", 0 hits\n"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.meaning);
     statsfix::TempWritePath write("gameover");
@@ -43,7 +46,7 @@ TEST(GameOverFiles, StarBoxOnlyWithHighlightsBoxScoreAlways) {
     const std::string boxes = write.Read("BOXES.TXT");
     EXPECT_EQ(!star.empty(), c.starBox);
     if (c.starBox) {
-      EXPECT_NE(star.find("\nAl Adams, 2 hits\n"), std::string::npos);
+      EXPECT_NE(star.find(c.line), std::string::npos);
     }
     EXPECT_NE(boxes.find("Pitcher           IP"), std::string::npos);
     EXPECT_EQ(boxes.find("hits"), std::string::npos);

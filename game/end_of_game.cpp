@@ -130,12 +130,15 @@ void Highlights() {
     if (Tally.Hits[team] > Cfg.HiliteFewHits) continue;
     const int32_t other = 3 - team;
     const std::string count = Tally.Hits[team] == 0 ? "No" : std::to_string(Tally.Hits[team]);
+    static std::string line;  // keeps its room from game to game
+    line.clear();
     if (Tally.np[other] == 1) {
       int32_t pitcher = Tally.iyp[1][other];
       if (!InRoster(pitcher)) continue;
-      AddHighlight(FullName(Teams.OrigName[pitcher][other]) + ", " + count + "-Hitter");
+      AppendFullName(line, Teams.OrigName[pitcher][other]);
+      AddHighlight(line.append(", ").append(count).append("-Hitter"));
     } else if (Tally.Hits[team] == 0) {
-      AddHighlight(RTrim(Teams.TeamName[other]) + ", multi-pit. " + count + "-Hitter");
+      AddHighlight(line.append(RTrimmed(Teams.TeamName[other])).append(", multi-pit. ").append(count).append("-Hitter"));
     }
   }
   Sit.LL = 190;

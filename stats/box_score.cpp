@@ -74,8 +74,9 @@ struct BoxScoreError : std::runtime_error {
 };
 
 std::string Fit(const std::string& text, size_t width) {
-  std::string fitted = text.substr(0, std::min(text.size(), width));
-  fitted.resize(width, ' ');
+  std::string fitted(width, ' ');
+  const size_t n = std::min(text.size(), width);
+  fitted.replace(0, n, text, 0, n);
   return fitted;
 }
 
@@ -97,16 +98,15 @@ bool ValidRef(int32_t reference) { return reference >= 1 && reference <= MaxPlay
 
 // Two-digit roster references (or slots) of a history or event list; entries that are not two
 // digits or not a roster slot are passed over rather than read out of range.
+int32_t TwoDigitAt(const std::string& list, size_t at) {
+  const char hi = list[at], lo = list[at + 1];
+  if (hi < '0' || hi > '9' || lo < '0' || lo > '9') return 0;
+  return (hi - '0') * 10 + (lo - '0');
+}
+
 std::vector<int32_t> TwoDigitEntries(const std::string& list, size_t stride, size_t offset) {
   std::vector<int32_t> entries;
-  for (size_t at = offset; at + 2 <= list.size(); at += stride) {
-    const char hi = list[at], lo = list[at + 1];
-    if (hi < '0' || hi > '9' || lo < '0' || lo > '9') {
-      entries.push_back(0);
-      continue;
-    }
-    entries.push_back((hi - '0') * 10 + (lo - '0'));
-  }
+  for (size_t at = offset; at + 2 <= list.size(); at += stride) entries.push_back(TwoDigitAt(list, at));
   return entries;
 }
 
@@ -194,12 +194,14 @@ char PositionMark(int32_t position) {
 
 std::vector<BattingRow> BattingRows(int32_t team) {
   std::vector<BattingRow> rows;
+  rows.reserve(MaxBoxRows);
   const int32_t staffEnd = Teams.StaffEnd[team];
   for (int32_t slot = 1; slot <= 9; ++slot) {
     const int32_t startPos = Teams.StartLineupPos[slot][team];
-    const std::vector<int32_t> held = TwoDigitEntries(Tally.BatSlotHist[slot][team], 2, 0);
-    for (size_t k = 0; k < held.size(); ++k) {
-      const int32_t ref = held[k];
+    // The slot's history, two digits an entry, read in place.
+    const std::string& held = Tally.BatSlotHist[slot][team];
+    for (size_t k = 0; 2 * k + 2 <= held.size(); ++k) {
+      const int32_t ref = TwoDigitAt(held, 2 * k);
       if (!ValidRef(ref)) continue;
       // Relief pitchers in the pitcher's batting slot who neither batted nor scored are left
       // out (a walk or a strikeout alone does not list him; an at-bat does).
@@ -237,8 +239,9 @@ void BattingSection(std::vector<std::string>& out) {
   std::string heading = "~" + Fit(Teams.TeamName[1], NameWidth) + "  AB R H B W K";
   heading.resize(HeadingHalf, ' ');
   heading += Fit(Teams.TeamName[2], NameWidth) + "  AB R H B W K";
-  out.push_back(heading);
+  out.push_back(std::move(heading));
 
+  static const std::string blankNote(NotesWidth, ' ');
   for (int32_t row = 1; row <= rows; ++row) {
     std::string line(90, ' ');
     for (int32_t team = 1; team <= 2; ++team) {
@@ -246,18 +249,23 @@ void BattingSection(std::vector<std::string>& out) {
       if (row <= static_cast<int32_t>(batters[team].size()))
         PlaceBatter(line, first, batters[team][row - 1], team);
       const std::string& note = notes[team].rows[row];
-      Place(line, first + 26, note.empty() ? std::string(NotesWidth, ' ') : note);
+      Place(line, first + 26, note.empty() ? blankNote : note);
     }
-    out.push_back(line);
+    out.push_back(std::move(line));
   }
 }
 
 // The two halves of a pitcher or pitching-note line, the home half from column 46.
 std::string TwoHalves(const std::vector<std::string>& visitor, const std::vector<std::string>& home,
                       size_t row) {
-  std::string line = row < visitor.size() ? Fit(visitor[row], PitchWidth) : std::string(PitchWidth, ' ');
-  line.resize(HalfStart, ' ');
-  line += row < home.size() ? Fit(home[row], PitchWidth) : std::string(PitchWidth, ' ');
+  static_assert(PitchWidth <= HalfStart);
+  std::string line(HalfStart + PitchWidth, ' ');
+  auto put = [&line](size_t from, const std::string& text) {
+    const size_t n = std::min(text.size(), PitchWidth);
+    line.replace(from, n, text, 0, n);
+  };
+  if (row < visitor.size()) put(0, visitor[row]);
+  if (row < home.size()) put(HalfStart, home[row]);
   return line;
 }
 
@@ -294,6 +302,8 @@ std::vector<std::string> PitcherLines(int32_t team) {
   std::vector<std::string> lines;
   std::vector<int32_t> listed;
   const int32_t used = std::clamp(Tally.np[team], 0, MaxPitchersUsed);
+  lines.reserve(static_cast<size_t>(used));
+  listed.reserve(static_cast<size_t>(used));
   for (int32_t k = 1; k <= used; ++k) {
     const int32_t pitcher = Tally.iyp[k][team];
     if (!ValidRef(pitcher)) continue;
@@ -368,10 +378,14 @@ void BoxScore() {
   LastBox.reset();
   try {
     std::vector<std::string> lines;
+    lines.reserve(2 * MaxBoxRows + 30);  // room for the longest box score, taken at once
     BattingSection(lines);
     PitchingSection(lines);
     LineScoreSection(lines);
+    size_t size = 0;
+    for (const std::string& line : lines) size += line.size() + 1;
     std::string text;
+    text.reserve(size);
     for (const std::string& line : lines) text.append(line).push_back('\n');
     const std::string work = BoxWorkPath();
     if (!WorkFile.IsOpen() || work != WorkFilePath) {

@@ -41,7 +41,8 @@ int32_t Checked(int32_t value, int32_t low, int32_t high, const char* what) {
 
 // The candidates 1..av by a key, highest first, equal keys in the order they were found: a
 // stable insertion sort, which needs no buffer for the few bench players there are.
-void SortCandidates(int32_t av, PackedRatingKey PHCandRec::*key) {
+template <PackedRatingKey PHCandRec::*key>
+void SortCandidates(int32_t av) {
   PHCandRec* cand = PHList.PHCand;
   for (int32_t k = 2; k <= av; ++k) {
     if (!(cand[k].*key > cand[k - 1].*key)) continue;
@@ -107,8 +108,9 @@ bool PitcherReasons(const AtBat& ab, int32_t& available, bool& want) {
     }
   }
   const int32_t lead = -ab.deficit;
-  if (x > 2.1f && Teams.StaffEnd[ab.it] > 16 && MaxSaves(ab.it) > 9 && Tally.CloserUsed[ab.it] == FalseVal &&
-      Sit.Inning >= ab.reg - 1 && lead >= 0 && lead <= 3 && Tally.PitOuts[c][ab.it] > 0) {
+  // The staff's saves are counted last: they are the one scan among these tests.
+  if (x > 2.1f && Teams.StaffEnd[ab.it] > 16 && Tally.CloserUsed[ab.it] == FalseVal && Sit.Inning >= ab.reg - 1 &&
+      lead >= 0 && lead <= 3 && Tally.PitOuts[c][ab.it] > 0 && MaxSaves(ab.it) > 9) {
     want = true;  // the closer will finish it
     if (ab.starterPitching) Dbg.TallyPitChg[PHCloserRow] += 1;
   }
@@ -139,10 +141,10 @@ bool PinchHitter(const AtBat& ab, int32_t runnersOn, bool want, Checkpoints& tra
   const int32_t av = PHList.Av;
   available = av;
   if (av < 1) return false;
-  SortCandidates(av, &PHCandRec::RawKey);
+  SortCandidates<&PHCandRec::RawKey>(av);
   const float best = PHList.PHCand[1].RawKey.Value();
   if (!(best - OveruseOPS(ab.batter, ab.it) > 0.18f || want)) return false;
-  SortCandidates(av, &PHCandRec::AdjKey);
+  SortCandidates<&PHCandRec::AdjKey>(av);
   const float r = RND();
   int32_t pick = 1;
   if (av == 2)

@@ -5,9 +5,12 @@
 // computes them; every "round" is half to even.
 #include "game/resolver.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <string>
-#include <string_view>
 
 #include "common/display.h"
 #include "common/game_state.h"
@@ -16,7 +19,6 @@
 #include "common/settings.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
-#include "common/text.h"
 #include "common/truth.h"
 #include "game/extra_bases.h"
 #include "model/messages.h"
@@ -29,23 +31,51 @@ namespace {
 
 // A probability kept inside 0..1; NaN (from a zero league figure or the like) becomes 0.
 float Clamp01(float x) {
-  if (!(x > 0.0f)) return 0.0f;
-  return x > 1.0f ? 1.0f : x;
+  x = x > 0.0f ? x : 0.0f;  // written so that it compiles to one max and one min
+  return x < 1.0f ? x : 1.0f;
 }
 
 float F(int32_t v) { return static_cast<float>(v); }
 
-// A setting or hand text compared with a short code, without building a text for the code.
-bool Is(const std::string& text, std::string_view code) { return std::string_view(text) == code; }
+// Each rate multiplied by m.
+template <typename... Rate>
+void Scale(float m, Rate&... rate) {
+  ((rate *= m), ...);
+}
 
-// Weight of the batter's hit-by-pitch grade: "A" 5 down to "E" 1, then "F" 1/2 .. "I" 1/5;
-// "J" and anything beyond it stay at 1/5.
-float HbpWeight(const std::string& grade) {
-  int32_t code = grade.empty() ? 0 : static_cast<unsigned char>(UpperFirst(grade));
+// A setting or hand text that is exactly the one-letter code c.
+bool IsCode(const std::string& text, char c) { return text.size() == 1 && text[0] == c; }
+
+// The same for a text upper-cased first (only a-z change, as Upper does).
+bool IsUpperCode(const std::string& text, char c) {
+  return text.size() == 1 && (text[0] == c || text[0] == c - 'A' + 'a');
+}
+
+// Whether text equals other upper-cased, without building the upper-cased copy.
+bool EqualsUpper(const std::string& text, const std::string& other) {
+  if (text.size() != other.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = other[i];
+    if (text[i] != (c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c)) return false;
+  }
+  return true;
+}
+
+// Weight of the batter's hit-by-pitch grade by its first character: "A" 5 down to "E" 1, then
+// "F" 1/2 .. "I" 1/5; "J" and anything beyond it stay at 1/5.
+float HbpWeight(unsigned char first) {
+  int32_t code = first >= 'a' && first <= 'z' ? first - 'a' + 'A' : first;
   int32_t g = 74 - code;
   if (g < 1) g = 1;
   g -= 4;
   return g >= 1 ? F(g) : 1.0f / F(2 + std::abs(g));
+}
+
+// The first character of a hit-by-pitch grade when the grade counts (it is "A" or above in
+// byte order), else 0.
+unsigned char HbpGradeCode(const std::string& grade) {
+  const unsigned char first = grade.empty() ? 0 : static_cast<unsigned char>(grade[0]);
+  return first >= 'A' ? first : 0;
 }
 
 // A league's offence level for cross-era normalisation: weighted bases per out.
@@ -76,7 +106,7 @@ struct SeasonLines {
   int32_t AB, H, D, T, HR, BB;          // batter: at-bats, hits, doubles, triples, HR, walks
   int32_t IP, Hp, Dp, Tp, HRp, BBp, SOp, Gp;  // pitcher: innings and what he allowed, games
   const std::string& batHand;  // compared as stored
-  std::string pitHand;         // upper-cased before any comparison
+  const std::string& pitHand;  // upper-cased in every comparison
   bool dh;
 };
 
@@ -86,7 +116,7 @@ SeasonLines ReadSeasonLines() {
   return {t.DatAbIp[bs][it], t.DatH[bs][it],  t.Dat2B[bs][it],  t.Dat3B[bs][it],
           t.DatHR[bs][it],   t.DatBB[bs][it], t.DatAbIp[ip][id], t.DatH[ip][id],
           t.Dat2B[ip][id],   t.Dat3B[ip][id], t.DatHR[ip][id],  t.DatBB[ip][id],
-          t.DatSO[ip][id],   t.DatG[ip][id],  t.Hand[bs][it],   Upper(t.Hand[ip][id]),
+          t.DatSO[ip][id],   t.DatG[ip][id],  t.Hand[bs][it],   t.Hand[ip][id],
           IsTrue(Sit.DHInUse)};
 }
 
@@ -95,17 +125,17 @@ SeasonLines ReadSeasonLines() {
 float HandEdge(const SeasonLines& l) {
   const std::string& bat = l.batHand;
   const std::string& pit = l.pitHand;
-  if (IsSetText(Teams.PlatoonCode[Sit.BatterSlot][Sit.it]) && bat != pit) return 0.0f;
-  if (Is(bat, "R")) {
-    if (Is(pit, "R")) {
+  if (IsSetText(Teams.PlatoonCode[Sit.BatterSlot][Sit.it]) && !EqualsUpper(bat, pit)) return 0.0f;
+  if (IsCode(bat, 'R')) {
+    if (IsUpperCode(pit, 'R')) {
       ++Dbg.DbgRbatRpit;
       return -0.01f;
     }
     ++Dbg.DbgRbatLpit;
     return 0.02f;
   }
-  if (Is(bat, "L")) {
-    if (Is(pit, "R")) {
+  if (IsCode(bat, 'L')) {
+    if (IsUpperCode(pit, 'R')) {
       ++Dbg.DbgLbatRpit;
       return 0.009f;
     }
@@ -177,7 +207,7 @@ float BattingAdvantage(const SeasonLines& l, float& homeRunFactor) {
   const TeamTables& t = Teams;
   const int32_t it = Sit.it, id = Sit.id;
   float A = 1.0f + HandEdge(l);
-  if (Is(Cfg.ParkEffects, "Y")) A += t.ParkBat[it] + t.ParkPit[id];
+  if (IsCode(Cfg.ParkEffects, 'Y')) A += t.ParkBat[it] + t.ParkPit[id];
   if (Cfg.HomeFieldFactor != 0) {
     // Only the setting's being on matters; the edge is always 0.03, and the visitor's batter
     // loses 0.9444 of it: kept as the game has always played.
@@ -193,7 +223,7 @@ float BattingAdvantage(const SeasonLines& l, float& homeRunFactor) {
   }
   AddFatigue(l, A);
   homeRunFactor = 1.0f;
-  if (Is(Cfg.Focusing, "Y") && IsSetText(Cfg.StatSetName)) A += SeasonCatchUp(l, homeRunFactor);
+  if (IsCode(Cfg.Focusing, 'Y') && IsSetText(Cfg.StatSetName)) A += SeasonCatchUp(l, homeRunFactor);
   if (!(A >= 0.0f)) A = 0.0f;
   if (A > 2.0f) A = 2.0f;
   return A;
@@ -211,14 +241,23 @@ struct Rates {
   float f;   // share of the league's walks that are intentional
 };
 
-Rates PlateAppearanceRates(const SeasonLines& l, float homeRunFactor) {
+// The rates with what the hit-batter estimate tallies add per plate appearance: the expected
+// hit batters (BF x q) and the plate appearances the rates are per (PA).
+struct LineRates {
+  Rates r;
+  float hbpExpected;
+  float PA;
+};
+
+LineRates PlateAppearanceRates(const SeasonLines& l, float homeRunFactor) {
   const TeamTables& t = Teams;
   const int32_t it = Sit.it, id = Sit.id, bs = Sit.BatterSlot;
   Rates r{};
   float BF = BattersFaced(l.IP, l.Hp, l.BBp, l.SOp);
   if (BF == 0.0f) BF = 1.0f;  // taken before the hit-batter rate divides by it
   r.q = (l.dh ? 0.065f : 0.045f) * F(l.BBp) / BF;
-  if (std::string_view(t.HbpGrade[bs][it]) >= "A") r.q *= HbpWeight(t.HbpGrade[bs][it]);
+  if (const unsigned char grade = HbpGradeCode(t.HbpGrade[bs][it]); grade != 0)
+    r.q *= HbpWeight(grade);
   float sac = 0.0f;
   if (t.TeamSpeed[it] > 2.5f)
     sac = 0.017f * t.TeamSpeed[it] - 0.04f;
@@ -226,8 +265,7 @@ Rates PlateAppearanceRates(const SeasonLines& l, float homeRunFactor) {
     sac = l.dh ? 0.01f : 0.012f;
   float PA = F(l.BB) + F(l.AB) + BF * r.q + sac * F(l.AB);
   if (PA == 0.0f) PA = 1.0f;
-  Dbg.DbgHBPEstN = RoundHalfEven(F(Dbg.DbgHBPEstN) + BF * r.q);
-  Dbg.DbgHBPEst = RoundHalfEven(F(Dbg.DbgHBPEst) + PA);
+  const float hbpExpected = BF * r.q;
   const float hp = F(l.Hp) / BF;
 
   r.bHR = homeRunFactor * F(l.HR) / PA;
@@ -250,7 +288,7 @@ Rates PlateAppearanceRates(const SeasonLines& l, float homeRunFactor) {
   r.bW = (1.0f - r.f) * F(l.BB) / PA;
   r.pW = IsTrue(Cfg.IbbRemoved) ? F(l.BBp) / BF : (1.0f - r.f) * F(l.BBp) / BF;
   r.hb = F(l.H) / PA;
-  return r;
+  return {r, hbpExpected, PA};
 }
 
 // Teams of two leagues of different levels meet halfway between them.
@@ -260,59 +298,74 @@ void MeetHalfway(Rates& r) {
   if (t.LgLevel[id] == t.LgLevel[it] || t.LgLevel[id] == 0) return;
   float ratio = F(t.LgLevel[it]) / F(t.LgLevel[id]);
   float m = 1.0f + (ratio - 1.0f) / 2.0f;
-  for (float* rate : {&r.b1, &r.bD, &r.bT, &r.bHR, &r.bW, &r.p1, &r.pD, &r.pT, &r.pHR, &r.pW})
-    *rate *= m;
+  Scale(m, r.b1, r.bD, r.bT, r.bHR, r.bW, r.p1, r.pD, r.pT, r.pHR, r.pW);
+}
+
+// The normalisation code as one character ('H', 'V', 'B'), 0 for any other text.
+char NormLetter() {
+  const std::string& norm = Cfg.NormCode;
+  return norm.size() == 1 ? norm[0] : '\0';
+}
+
+// Whether cross-era normalisation scales anything at all.
+bool Normalising() {
+  const char n = NormLetter();
+  return n == 'H' || n == 'V' || n == 'B' || Teams.NormHRRate > 0.0f;
 }
 
 // Cross-era normalisation: the batter's rates, then the pitcher's, scaled to the other side's
 // league (or to the normalisation league when one is set), as the normalisation code asks.
 void NormaliseEras(Rates& r, const SeasonLines& l) {
   const int32_t it = Sit.it, id = Sit.id;
-  const std::string& norm = Cfg.NormCode;
+  const char norm = NormLetter();
   const bool normLeague = Teams.NormHRRate > 0.0f;
-  if ((it == 1 && Is(norm, "H")) || (it == 2 && Is(norm, "V")) || Is(norm, "B") || normLeague) {
+  if ((it == 1 && norm == 'H') || (it == 2 && norm == 'V') || norm == 'B' || normLeague) {
     float ratio = LevelRatio(normLeague ? 3 : id, it);
     float denom = (F(l.BB) + F(l.H)) * ratio + F(l.AB) - F(l.H);
     float m = denom != 0.0f ? ratio * (F(l.BB) + F(l.AB)) / denom : 1.0f;
-    for (float* rate : {&r.b1, &r.bD, &r.bT, &r.bHR, &r.bW}) *rate *= m;
+    Scale(m, r.b1, r.bD, r.bT, r.bHR, r.bW);
   }
-  if ((it == 2 && Is(norm, "H")) || (it == 1 && Is(norm, "V")) || Is(norm, "B") || normLeague) {
+  if ((it == 2 && norm == 'H') || (it == 1 && norm == 'V') || norm == 'B' || normLeague) {
     float ratio = LevelRatio(normLeague ? 3 : it, id);
     float scaled = BattersFaced(l.IP, RoundHalfEven(ratio * F(l.Hp)),
                                 RoundHalfEven(ratio * F(l.BBp)), l.SOp);
     float m = scaled != 0.0f ? ratio * BattersFaced(l.IP, l.Hp, l.BBp, l.SOp) / scaled : 1.0f;
-    for (float* rate : {&r.p1, &r.pD, &r.pT, &r.pHR, &r.pW}) *rate *= m;
+    Scale(m, r.p1, r.pD, r.pT, r.pHR, r.pW);
   }
 }
 
 // A hot bat cools after two home runs in the game.
-void CoolHotBat(Rates& r) {
+bool HotBat() {
   const int32_t ref = Teams.RefPtr[Sit.BatterSlot][Sit.it];
-  if (ref >= 0 && ref <= MaxPlayerSlot && Tally.BatHR[ref][Sit.it] >= 2) r.bHR *= 0.35f;
+  return ref >= 0 && ref <= MaxPlayerSlot && Tally.BatHR[ref][Sit.it] >= 2;
 }
 
-// The walk chance against the league's unintentional walk rate; with the bases loaded half of
-// it turns into hit chance (the batter's hits gain at most 30 %).
-float WalkChance(Rates& r) {
-  float w = OddsRatio(r.pW, r.bW, (1.0f - r.f) * Teams.LgBBRate[Sit.id]);
-  if (RunnersOn() == 3) {
-    float m = r.hb > 0.0f ? (r.hb + w / 2.0f) / r.hb : 1.0f;
-    if (m < 1.0f) m = 1.0f;
-    if (m > 1.3f) m = 1.3f;
-    w = w / 2.0f;
-    for (float* rate : {&r.b1, &r.bD, &r.bT, &r.bHR}) *rate *= m;
-  }
-  return w;
+// The walk chance against the league's unintentional walk rate.
+float WalkOdds(const Rates& r) { return OddsRatio(r.pW, r.bW, (1.0f - r.f) * Teams.LgBBRate[Sit.id]); }
+
+// With the bases loaded half of the walk chance turns into hit chance (the batter's hits gain
+// at most 30 %).
+void BasesLoaded(Rates& r, float& w) {
+  float m = r.hb > 0.0f ? (r.hb + w / 2.0f) / r.hb : 1.0f;
+  if (m < 1.0f) m = 1.0f;
+  if (m > 1.3f) m = 1.3f;
+  w = w / 2.0f;
+  Scale(m, r.b1, r.bD, r.bT, r.bHR);
 }
 
-// Pitching around the batter (a computer-managed batting side never asks for it): more walks,
-// fewer hits.
-void PitchAround(Rates& r, float& w) {
+// Pitching around the batter: the manager's request, which a computer-managed batting side
+// never makes (its request is dropped here).
+bool PitchingAround() {
   if (IsTrue(Sit.AutoManager[Sit.it])) Flags.PitchAround = FalseVal;
   if (!IsTrue(Flags.PitchAround)) {
     ++Dbg.DbgNoWalkAdj;
-    return;
+    return false;
   }
+  return true;
+}
+
+// Pitching around the batter: more walks, fewer hits.
+void PitchAround(Rates& r, float& w) {
   if (std::fabs(1.0f - r.q - w) < 0.001f) w = 0.3f;
   float w2 = 1.4f * w;
   float m = r.hb > 0.0f ? (r.hb + w - w2) / r.hb : 1.0f;
@@ -327,17 +380,20 @@ void PitchAround(Rates& r, float& w) {
   }
   w = w2;
   m = m + (1.0f - m) / 1.5f;
-  for (float* rate : {&r.b1, &r.bD, &r.bT, &r.bHR}) *rate *= m;
+  Scale(m, r.b1, r.bD, r.bT, r.bHR);
   ++Dbg.DbgWalkAdj;
 }
 
-// The final chances: each hit against its league rate; intentional walks are the manager's
-// business, not the matchup's, so their share goes back to the other outcomes; then the break
-// points, where A above 1 raises each hit chance by its league share of (A - 1).
-MatchUpChances Chances(const Rates& r, float A, float w) {
+// The chances before the batting advantage: each hit against its league rate; intentional
+// walks are the manager's business, not the matchup's, so their share goes back to the other
+// outcomes.
+struct BaseChances {
+  float w, q, P1, P2, P3, P4;
+};
+
+BaseChances LeagueChances(const Rates& r, float w) {
   const TeamTables& t = Teams;
   const int32_t id = Sit.id;
-  MatchUpChances out;
   float q = r.q;
   float P1 = OddsRatio(r.p1, r.b1, t.Lg1BRate[id]);
   float P2 = OddsRatio(r.pD, r.bD, t.Lg2BRate[id]);
@@ -345,30 +401,165 @@ MatchUpChances Chances(const Rates& r, float A, float w) {
   float P4 = OddsRatio(r.pHR, r.bHR, t.LgHRRate[id]);
   if (r.bI > 0.0f && r.bI < 0.25f) {
     float m = 1.0f / (1.0f - r.bI);
-    for (float* p : {&w, &q, &P1, &P2, &P3, &P4}) *p *= m;
+    Scale(m, w, q, P1, P2, P3, P4);
   }
-  for (float* p : {&w, &q, &P1, &P2, &P3, &P4}) *p = Clamp01(*p);
+  w = Clamp01(w);
+  q = Clamp01(q);
+  P1 = Clamp01(P1);
+  P2 = Clamp01(P2);
+  P3 = Clamp01(P3);
+  P4 = Clamp01(P4);
+  return {w, q, P1, P2, P3, P4};
+}
 
+// The final chances and the break points, where A above 1 raises each hit chance by its league
+// share of (A - 1).
+MatchUpChances Chances(const BaseChances& c, float bI, float A) {
+  const TeamTables& t = Teams;
+  const int32_t id = Sit.id;
+  MatchUpChances out;
   const float d = 1.0f - A;
   auto band = [d](float p, float share) {
     float x = p * (1.0f - d * share);
     return x > 0.0f ? x : 0.0f;
   };
   out.A = A;
-  out.q = q;
-  out.w = w;
-  out.bI = r.bI;
-  out.P1 = P1;
-  out.P2 = P2;
-  out.P3 = P3;
-  out.P4 = P4;
-  out.BrkPt[1] = w;
-  out.BrkPt[2] = out.BrkPt[1] + q;
-  out.BrkPt[3] = out.BrkPt[2] + band(P1, t.Lg1BShare[id]);
-  out.BrkPt[4] = out.BrkPt[3] + band(P2, t.Lg2BShare[id]);
-  out.BrkPt[5] = out.BrkPt[4] + band(P3, t.Lg3BShare[id]);
-  out.BrkPt[6] = out.BrkPt[5] + band(P4, t.LgHRShare[id]);
+  out.q = c.q;
+  out.w = c.w;
+  out.bI = bI;
+  out.P1 = c.P1;
+  out.P2 = c.P2;
+  out.P3 = c.P3;
+  out.P4 = c.P4;
+  out.BrkPt[1] = c.w;
+  out.BrkPt[2] = out.BrkPt[1] + c.q;
+  out.BrkPt[3] = out.BrkPt[2] + band(c.P1, t.Lg1BShare[id]);
+  out.BrkPt[4] = out.BrkPt[3] + band(c.P2, t.Lg2BShare[id]);
+  out.BrkPt[5] = out.BrkPt[4] + band(c.P3, t.Lg3BShare[id]);
+  out.BrkPt[6] = out.BrkPt[5] + band(c.P4, t.LgHRShare[id]);
   return out;
+}
+
+// A short text (at most seven characters) and its length as one number, so that a key holds
+// it in one field; false for a longer text.
+bool PackText(const std::string& text, uint64_t& packed) {
+  if (text.size() > 7) return false;
+  uint64_t v = text.size();
+  for (const char c : text) v = v << 8 | static_cast<unsigned char>(c);
+  packed = v;
+  return true;
+}
+
+uint32_t Bits(float x) { return std::bit_cast<uint32_t>(x); }
+
+// Everything the rates of a batter against a pitcher are worked out from, up to the steps that
+// depend on the moment (the bases, the hot bat, pitching around, the batting advantage). The
+// same batter faces the same pitcher for most of a game, so the last answer is kept with this
+// key and reused while every field matches. Reals are held as their bits: 0 and -0 or two NaNs
+// never pass for each other.
+struct RateKey {
+  uint64_t league, year;  // the batting team's league and season (intentional-walk share)
+  int32_t it, id;
+  int32_t AB, H, D, T, HR, BB;
+  int32_t IP, Hp, Dp, Tp, HRp, BBp, SOp;
+  int32_t hbpGrade;      // HbpGradeCode of the batter's grade
+  int32_t switches;      // DH in use, intentional walks removed, pitchers' home runs on file
+  int32_t levelBat, levelPit;
+  uint32_t teamSpeed, hrShare, tripleShare, doubleShare;
+  uint32_t bbRate, singleRate, doubleRate, tripleRate, hrRate;
+  uint32_t homeRunFactor;
+  uint32_t unused = 0;   // fills the last eight bytes: the key has no padding
+};
+static_assert(sizeof(RateKey) % sizeof(uint64_t) == 0 && std::has_unique_object_representations_v<RateKey>);
+
+// Two keys hold the same bits (word by word, without an early exit: the compiler makes it a
+// few wide compares).
+bool SameKey(const RateKey& a, const RateKey& b) {
+  constexpr size_t words = sizeof(RateKey) / sizeof(uint64_t);
+  uint64_t x[words], y[words];
+  std::memcpy(x, &a, sizeof x);
+  std::memcpy(y, &b, sizeof y);
+  uint64_t diff = 0;
+  for (size_t i = 0; i < words; ++i) diff |= x[i] ^ y[i];
+  return diff == 0;
+}
+
+// The key of the current matchup; false when the rates cannot be kept (cross-era
+// normalisation, which reads further league tables, or an odd long league or season text).
+bool MakeRateKey(const SeasonLines& l, float homeRunFactor, RateKey& k) {
+  const TeamTables& t = Teams;
+  const int32_t it = Sit.it, id = Sit.id;
+  if (Normalising()) return false;
+  if (!PackText(t.League[it], k.league) || !PackText(t.TeamYear[it], k.year)) return false;
+  k.it = it;
+  k.id = id;
+  k.AB = l.AB;
+  k.H = l.H;
+  k.D = l.D;
+  k.T = l.T;
+  k.HR = l.HR;
+  k.BB = l.BB;
+  k.IP = l.IP;
+  k.Hp = l.Hp;
+  k.Dp = l.Dp;
+  k.Tp = l.Tp;
+  k.HRp = l.HRp;
+  k.BBp = l.BBp;
+  k.SOp = l.SOp;
+  k.hbpGrade = HbpGradeCode(t.HbpGrade[Sit.BatterSlot][it]);
+  k.switches = (l.dh ? 1 : 0) | (IsTrue(Cfg.IbbRemoved) ? 2 : 0) | (IsTrue(t.HasPitHR[id]) ? 4 : 0);
+  k.levelBat = t.LgLevel[it];
+  k.levelPit = t.LgLevel[id];
+  k.teamSpeed = Bits(t.TeamSpeed[it]);
+  k.hrShare = Bits(t.LgHRShare[id]);
+  k.tripleShare = Bits(t.Lg3BShare[id]);
+  k.doubleShare = Bits(t.Lg2BShare[id]);
+  k.bbRate = Bits(t.LgBBRate[id]);
+  k.singleRate = Bits(t.Lg1BRate[id]);
+  k.doubleRate = Bits(t.Lg2BRate[id]);
+  k.tripleRate = Bits(t.Lg3BRate[id]);
+  k.hrRate = Bits(t.LgHRRate[id]);
+  k.homeRunFactor = Bits(homeRunFactor);
+  return true;
+}
+
+// The rates of a matchup as far as they hold for every plate appearance of it, with the walk
+// chance and the league chances that follow when nothing of the moment changes them.
+struct MatchUpRates {
+  LineRates line;
+  float w;           // WalkOdds
+  BaseChances plain;  // LeagueChances of the unchanged rates
+};
+
+void WorkOutRates(const SeasonLines& l, float homeRunFactor, MatchUpRates& m) {
+  m.line = PlateAppearanceRates(l, homeRunFactor);
+  MeetHalfway(m.line.r);
+  NormaliseEras(m.line.r, l);
+  m.w = WalkOdds(m.line.r);
+  m.plain = LeagueChances(m.line.r, m.w);
+}
+
+struct KeptRates {
+  RateKey key{};
+  MatchUpRates rates{};
+  bool set = false;
+};
+// One kept matchup for each batting slot of each side: the batting order comes round to the
+// same batter against the same pitcher every nine plate appearances.
+KeptRates Kept[SlotCount][TeamCount];
+
+const MatchUpRates& RatesFor(const SeasonLines& l, float homeRunFactor) {
+  KeptRates& kept = Kept[Sit.BatterSlot][Sit.it];
+  RateKey key;
+  if (!MakeRateKey(l, homeRunFactor, key)) {
+    kept.set = false;
+    WorkOutRates(l, homeRunFactor, kept.rates);
+  } else if (!kept.set || !SameKey(kept.key, key)) {
+    WorkOutRates(l, homeRunFactor, kept.rates);
+    kept.key = key;
+    kept.set = true;
+  }
+  return kept.rates;
 }
 
 }  // namespace
@@ -389,13 +580,20 @@ MatchUpChances MatchUp() {
   const SeasonLines lines = ReadSeasonLines();
   float homeRunFactor = 1.0f;
   const float A = BattingAdvantage(lines, homeRunFactor);
-  Rates rates = PlateAppearanceRates(lines, homeRunFactor);
-  MeetHalfway(rates);
-  NormaliseEras(rates, lines);
-  CoolHotBat(rates);
-  float w = WalkChance(rates);
-  PitchAround(rates, w);
-  return Chances(rates, A, w);
+  const MatchUpRates& kept = RatesFor(lines, homeRunFactor);
+  Dbg.DbgHBPEstN = RoundHalfEven(F(Dbg.DbgHBPEstN) + kept.line.hbpExpected);
+  Dbg.DbgHBPEst = RoundHalfEven(F(Dbg.DbgHBPEst) + kept.line.PA);
+  const bool hot = HotBat();
+  const bool loaded = RunnersOn() == 3;
+  const bool around = PitchingAround();
+  if (!hot && !loaded && !around) return Chances(kept.plain, kept.line.r.bI, A);
+  // Something of the moment changes the rates: the chances follow from the changed copy.
+  Rates rates = kept.line.r;
+  float w = kept.w;
+  if (hot) rates.bHR *= 0.35f;
+  if (loaded) BasesLoaded(rates, w);
+  if (around) PitchAround(rates, w);
+  return Chances(LeagueChances(rates, w), rates.bI, A);
 }
 
 void Encounter() {
@@ -412,7 +610,7 @@ void Encounter() {
   if (BrkPt6 > 1.0f) ++Dbg.DbgBrkPt6Over10;
   ++Dbg.DbgMatchUps;
   if (Tally.PlayLogCount > 0 && Tally.PlayLogCount <= MaxPlayLog &&
-      Tally.PlayLog[Tally.PlayLogCount].text.rfind("HR", 0) == 0)
+      Tally.PlayLog[Tally.PlayLogCount].text.starts_with("HR"))
     ++Dbg.DbgLastHRCtr;
 
   s.HitBases = 0;
@@ -425,7 +623,7 @@ void Encounter() {
   int32_t pitches = 0;
   if (u > BrkPt6) {
     OUTorERR();
-    pitches = s.PlayCode == "K" ? PitchesK[k] : PitchesOut[k];
+    pitches = IsCode(s.PlayCode, 'K') ? PitchesK[k] : PitchesOut[k];
   } else if (u > BrkPt5) {
     // Inside the park only for a fast man, and never when the runners alone end the game.
     s.InsideParkHR = Flag(RND() < 0.01f * F(t.Speed[bs][it]) - 0.05f);
@@ -472,8 +670,8 @@ float PullFactor() {
   if (!(p >= 0.38f)) p = 0.38f;
   if (p > 0.78f) p = 0.78f;
   const std::string& bat = t.Hand[bs][it];
-  if (bat == "L") return 1.0f - p;
-  if ((bat == "B" || bat == "S") && Upper(t.Hand[ip][id]) == "R") return 1.0f - p;
+  if (IsCode(bat, 'L')) return 1.0f - p;
+  if ((IsCode(bat, 'B') || IsCode(bat, 'S')) && IsUpperCode(t.Hand[ip][id], 'R')) return 1.0f - p;
   return p;
 }
 

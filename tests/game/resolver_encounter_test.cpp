@@ -9,6 +9,7 @@
 #include "common/state.h"
 #include "common/display.h"
 #include "model/messages.h"
+#include "model/model.h"
 #include "game/resolver.h"
 #include "resolver_support.h"
 
@@ -116,6 +117,55 @@ TEST(MatchUp, HotBatCoolsAfterTwoHomeRuns) {
   const MatchUpChances hot = MatchUp();
   EXPECT_NEAR(hot.P4 / base.P4, 0.35f, 0.02f);
   EXPECT_FLOAT_EQ(hot.P1, base.P1);  // only the home-run rate cools
+}
+
+// The rates of a batter against a pitcher are kept from one plate appearance to the next: a
+// change to any figure they come from must show in the next matchup.
+TEST(MatchUp, KeptRatesFollowEveryChangeOfTheirFigures) {
+  struct Case {
+    const char* name;
+    void (*change)();
+  } cases[] = {
+      {"batter's at-bats", [] { Teams.DatAbIp[4][1] = 450; }},
+      {"batter's hits", [] { Teams.DatH[4][1] = 150; }},
+      {"batter's doubles", [] { Teams.Dat2B[4][1] = 35; }},
+      {"batter's triples", [] { Teams.Dat3B[4][1] = 8; }},
+      {"batter's home runs", [] { Teams.DatHR[4][1] = 25; }},
+      {"batter's walks", [] { Teams.DatBB[4][1] = 70; }},
+      {"batter's hit-by-pitch grade", [] { Teams.HbpGrade[4][1] = "A"; }},
+      {"pitcher's innings", [] { Teams.DatAbIp[10][2] = 220; }},
+      {"pitcher's hits", [] { Teams.DatH[10][2] = 170; }},
+      {"pitcher's doubles", [] { Teams.Dat2B[10][2] = 20; }},
+      {"pitcher's triples", [] { Teams.Dat3B[10][2] = 1; }},
+      {"pitcher's home runs on file", [] { Teams.HasPitHR[2] = TrueVal; }},
+      {"pitcher's walks", [] { Teams.DatBB[10][2] = 80; }},
+      {"another pitcher", [] { Sit.ip = 9; }},
+      {"another batter in the slot", [] { SwitchPlayers(4, 12, 1); }},
+      {"designated hitter", [] { Sit.DHInUse = TrueVal; }},
+      {"intentional walks removed", [] { Cfg.IbbRemoved = TrueVal; }},
+      {"batting team's season", [] { Teams.TeamYear[1] = "1990"; }},
+      {"batting team's league level", [] { Teams.LgLevel[1] = 120; }},
+      {"batting team's speed", [] { Teams.TeamSpeed[1] = 4.0f; }},
+      {"league home-run share", [] { Teams.LgHRShare[2] = 0.15f; }},
+      {"league walk rate", [] { Teams.LgBBRate[2] = 0.1f; }},
+      {"league singles rate", [] { Teams.Lg1BRate[2] = 0.17f; }},
+      {"league doubles rate", [] { Teams.Lg2BRate[2] = 0.05f; }},
+      {"league triples rate", [] { Teams.Lg3BRate[2] = 0.008f; }},
+      {"league home-run rate", [] { Teams.LgHRRate[2] = 0.03f; }},
+  };
+  for (const Case& c : cases) {
+    ResetSharedState();
+    SetUpMatchUp();
+    Teams.DatAbIp[12][1] = 300;  // a bench player with a weaker line
+    Teams.DatH[12][1] = 60;
+    Teams.DatBB[12][1] = 20;
+    const MatchUpChances before = MatchUp();
+    c.change();
+    const MatchUpChances after = MatchUp();
+    const bool same = after.w == before.w && after.q == before.q && after.P1 == before.P1 &&
+                      after.P2 == before.P2 && after.P3 == before.P3 && after.P4 == before.P4;
+    EXPECT_FALSE(same) << c.name;
+  }
 }
 
 TEST(MatchUp, IntentionalWalksLeaveThePool) {

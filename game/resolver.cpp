@@ -249,7 +249,7 @@ struct LineRates {
   float PA;
 };
 
-LineRates PlateAppearanceRates(const SeasonLines& l, float homeRunFactor) {
+LineRates PlateAppearanceRates(const SeasonLines& l, float homeRunFactor, float ibbShare) {
   const TeamTables& t = Teams;
   const int32_t it = Sit.it, id = Sit.id, bs = Sit.BatterSlot;
   Rates r{};
@@ -283,7 +283,7 @@ LineRates PlateAppearanceRates(const SeasonLines& l, float homeRunFactor) {
   r.b1 = F(l.H - l.D - l.T - l.HR) / PA;
   r.p1 = hp - (r.pT + r.pD + r.pHR);  // no floor: the odds-ratio step keeps the chance in 0..1
 
-  r.f = IBBShare(t.League[it], t.TeamYear[it]);
+  r.f = ibbShare;
   r.bI = r.f * F(l.BB) / PA;
   r.bW = (1.0f - r.f) * F(l.BB) / PA;
   r.pW = IsTrue(Cfg.IbbRemoved) ? F(l.BBp) / BF : (1.0f - r.f) * F(l.BBp) / BF;
@@ -391,14 +391,35 @@ struct BaseChances {
   float w, q, P1, P2, P3, P4;
 };
 
+// Four single-precision lanes: the four hit chances go through the odds-ratio rule side by
+// side, each lane with exactly the operations OddsRatio makes on one.
+using Lanes = float __attribute__((vector_size(16)));
+
+Lanes Clamp01(Lanes x) {
+  const Lanes zero = {}, one = zero + 1.0f;
+  x = x > zero ? x : zero;
+  return x < one ? x : one;
+}
+
+// OddsRatio lane by lane.
+Lanes OddsRatios(Lanes p, Lanes b, Lanes l) {
+  const Lanes zero = {}, one = zero + 1.0f;
+  p = Clamp01(p);
+  b = Clamp01(b);
+  const Lanes x = p * b / l;
+  const Lanes denom = x + (one - p) * (one - b) / (one - l);
+  Lanes odds = Clamp01(x / denom);
+  odds = denom > zero ? odds : (x > zero ? one : zero);
+  return l > zero && l < one ? odds : b;
+}
+
 BaseChances LeagueChances(const Rates& r, float w) {
   const TeamTables& t = Teams;
   const int32_t id = Sit.id;
   float q = r.q;
-  float P1 = OddsRatio(r.p1, r.b1, t.Lg1BRate[id]);
-  float P2 = OddsRatio(r.pD, r.bD, t.Lg2BRate[id]);
-  float P3 = OddsRatio(r.pT, r.bT, t.Lg3BRate[id]);
-  float P4 = OddsRatio(r.pHR, r.bHR, t.LgHRRate[id]);
+  const Lanes hits = OddsRatios(Lanes{r.p1, r.pD, r.pT, r.pHR}, Lanes{r.b1, r.bD, r.bT, r.bHR},
+                                Lanes{t.Lg1BRate[id], t.Lg2BRate[id], t.Lg3BRate[id], t.LgHRRate[id]});
+  float P1 = hits[0], P2 = hits[1], P3 = hits[2], P4 = hits[3];
   if (r.bI > 0.0f && r.bI < 0.25f) {
     float m = 1.0f / (1.0f - r.bI);
     Scale(m, w, q, P1, P2, P3, P4);
@@ -419,10 +440,11 @@ MatchUpChances Chances(const BaseChances& c, float bI, float A) {
   const int32_t id = Sit.id;
   MatchUpChances out;
   const float d = 1.0f - A;
-  auto band = [d](float p, float share) {
-    float x = p * (1.0f - d * share);
-    return x > 0.0f ? x : 0.0f;
-  };
+  // Each hit's band, p x (1 - d x share) and at least 0, for the four hits side by side.
+  const Lanes zero = {};
+  const Lanes shares = {t.Lg1BShare[id], t.Lg2BShare[id], t.Lg3BShare[id], t.LgHRShare[id]};
+  Lanes band = Lanes{c.P1, c.P2, c.P3, c.P4} * ((zero + 1.0f) - d * shares);
+  band = band > zero ? band : zero;
   out.A = A;
   out.q = c.q;
   out.w = c.w;
@@ -433,21 +455,44 @@ MatchUpChances Chances(const BaseChances& c, float bI, float A) {
   out.P4 = c.P4;
   out.BrkPt[1] = c.w;
   out.BrkPt[2] = out.BrkPt[1] + c.q;
-  out.BrkPt[3] = out.BrkPt[2] + band(c.P1, t.Lg1BShare[id]);
-  out.BrkPt[4] = out.BrkPt[3] + band(c.P2, t.Lg2BShare[id]);
-  out.BrkPt[5] = out.BrkPt[4] + band(c.P3, t.Lg3BShare[id]);
-  out.BrkPt[6] = out.BrkPt[5] + band(c.P4, t.LgHRShare[id]);
+  out.BrkPt[3] = out.BrkPt[2] + band[0];
+  out.BrkPt[4] = out.BrkPt[3] + band[1];
+  out.BrkPt[5] = out.BrkPt[4] + band[2];
+  out.BrkPt[6] = out.BrkPt[5] + band[3];
   return out;
 }
 
-// A short text (at most seven characters) and its length as one number, so that a key holds
-// it in one field; false for a longer text.
-bool PackText(const std::string& text, uint64_t& packed) {
-  if (text.size() > 7) return false;
-  uint64_t v = text.size();
-  for (const char c : text) v = v << 8 | static_cast<unsigned char>(c);
-  packed = v;
+// Two texts alike, compared in place (the texts compared here are a few characters long).
+bool SameText(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
   return true;
+}
+
+// The share of the league's walks that were intentional, for the batting team's league and
+// season: asked at every plate appearance, it is kept for each side with the texts (and the DH
+// rule) it was looked up for.
+struct KeptShare {
+  std::string league, year;
+  bool dh = false;
+  float share = 0.0f;
+  bool set = false;
+};
+KeptShare KeptShares[TeamCount];
+
+float IntentionalShare(int32_t it, bool dh) {
+  KeptShare& k = KeptShares[it];
+  const std::string& league = Teams.League[it];
+  const std::string& year = Teams.TeamYear[it];
+  if (!k.set || k.dh != dh || !SameText(k.league, league) || !SameText(k.year, year)) {
+    k.league = league;
+    k.year = year;
+    k.dh = dh;
+    k.share = IBBShare(league, year);
+    k.set = true;
+  }
+  return k.share;
 }
 
 uint32_t Bits(float x) { return std::bit_cast<uint32_t>(x); }
@@ -458,7 +503,6 @@ uint32_t Bits(float x) { return std::bit_cast<uint32_t>(x); }
 // key and reused while every field matches. Reals are held as their bits: 0 and -0 or two NaNs
 // never pass for each other.
 struct RateKey {
-  uint64_t league, year;  // the batting team's league and season (intentional-walk share)
   int32_t it, id;
   int32_t AB, H, D, T, HR, BB;
   int32_t IP, Hp, Dp, Tp, HRp, BBp, SOp;
@@ -468,7 +512,7 @@ struct RateKey {
   uint32_t teamSpeed, hrShare, tripleShare, doubleShare;
   uint32_t bbRate, singleRate, doubleRate, tripleRate, hrRate;
   uint32_t homeRunFactor;
-  uint32_t unused = 0;   // fills the last eight bytes: the key has no padding
+  uint32_t ibbShare;     // IntentionalShare of the batting team
 };
 static_assert(sizeof(RateKey) % sizeof(uint64_t) == 0 && std::has_unique_object_representations_v<RateKey>);
 
@@ -485,12 +529,11 @@ bool SameKey(const RateKey& a, const RateKey& b) {
 }
 
 // The key of the current matchup; false when the rates cannot be kept (cross-era
-// normalisation, which reads further league tables, or an odd long league or season text).
-bool MakeRateKey(const SeasonLines& l, float homeRunFactor, RateKey& k) {
+// normalisation reads further league tables).
+bool MakeRateKey(const SeasonLines& l, float homeRunFactor, float ibbShare, RateKey& k) {
   const TeamTables& t = Teams;
   const int32_t it = Sit.it, id = Sit.id;
   if (Normalising()) return false;
-  if (!PackText(t.League[it], k.league) || !PackText(t.TeamYear[it], k.year)) return false;
   k.it = it;
   k.id = id;
   k.AB = l.AB;
@@ -520,6 +563,7 @@ bool MakeRateKey(const SeasonLines& l, float homeRunFactor, RateKey& k) {
   k.tripleRate = Bits(t.Lg3BRate[id]);
   k.hrRate = Bits(t.LgHRRate[id]);
   k.homeRunFactor = Bits(homeRunFactor);
+  k.ibbShare = Bits(ibbShare);
   return true;
 }
 
@@ -531,8 +575,8 @@ struct MatchUpRates {
   BaseChances plain;  // LeagueChances of the unchanged rates
 };
 
-void WorkOutRates(const SeasonLines& l, float homeRunFactor, MatchUpRates& m) {
-  m.line = PlateAppearanceRates(l, homeRunFactor);
+void WorkOutRates(const SeasonLines& l, float homeRunFactor, float ibbShare, MatchUpRates& m) {
+  m.line = PlateAppearanceRates(l, homeRunFactor, ibbShare);
   MeetHalfway(m.line.r);
   NormaliseEras(m.line.r, l);
   m.w = WalkOdds(m.line.r);
@@ -550,12 +594,13 @@ KeptRates Kept[SlotCount][TeamCount];
 
 const MatchUpRates& RatesFor(const SeasonLines& l, float homeRunFactor) {
   KeptRates& kept = Kept[Sit.BatterSlot][Sit.it];
+  const float ibbShare = IntentionalShare(Sit.it, l.dh);
   RateKey key;
-  if (!MakeRateKey(l, homeRunFactor, key)) {
+  if (!MakeRateKey(l, homeRunFactor, ibbShare, key)) {
     kept.set = false;
-    WorkOutRates(l, homeRunFactor, kept.rates);
+    WorkOutRates(l, homeRunFactor, ibbShare, kept.rates);
   } else if (!kept.set || !SameKey(kept.key, key)) {
-    WorkOutRates(l, homeRunFactor, kept.rates);
+    WorkOutRates(l, homeRunFactor, ibbShare, kept.rates);
     kept.key = key;
     kept.set = true;
   }

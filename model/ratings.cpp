@@ -126,10 +126,10 @@ float IBBShare(const std::string& league, const std::string& year) {
   return v / 100.0f;
 }
 
-float FieldRatingMix(int32_t slot, float pct, float weight) {
-  const int32_t team = Sit.id;
-  if (!ValidSlot(slot) || !ValidTeam(team)) return pct;
-  int32_t listed = ListedPositions(slot, team);
+namespace {
+
+// FieldRatingMix for a valid slot and team whose listed positions are counted already.
+float MixListed(int32_t slot, int32_t team, int32_t listed, float pct, float weight) {
   float s1 = 0.0f, s2 = 0.0f;
   for (int32_t k = 1; k <= listed; ++k) {
     int32_t p = Teams.PlayPos[k][slot][team];
@@ -142,6 +142,14 @@ float FieldRatingMix(int32_t slot, float pct, float weight) {
   float cur = FldPctAt(Teams.PosCode[slot][team]);
   float x = pct / avg * cur;
   return x / (x + (1.0f - pct) * (1.0f - cur) / (1.0f - avg));
+}
+
+}  // namespace
+
+float FieldRatingMix(int32_t slot, float pct, float weight) {
+  const int32_t team = Sit.id;
+  if (!ValidSlot(slot) || !ValidTeam(team)) return pct;
+  return MixListed(slot, team, ListedPositions(slot, team), pct, weight);
 }
 
 float FieldRating(int32_t slot) {
@@ -164,7 +172,7 @@ float FieldRating(int32_t slot) {
                  FactorAt(Teams.PlayPos[k][slot][team]);
     if (chances > 0.0f) {
       float pct = 1.0f - errors / chances;
-      rating = listed == 1 ? pct : FieldRatingMix(slot, pct, scale);
+      rating = listed == 1 ? pct : MixListed(slot, team, listed, pct, scale);
     } else {
       int32_t games = Teams.DatG[slot][team];
       if (games == 0) games = RoundHalfEven(static_cast<float>(Teams.DatAbIp[slot][team]) / 3.5f);
@@ -177,7 +185,7 @@ float FieldRating(int32_t slot) {
   } else {
     // The fielding column holds his percentage in thousandths.
     float pct = static_cast<float>(Teams.DatFldW[slot][team]) / 1000.0f;
-    rating = FieldRatingMix(slot, pct, 1.0f);
+    rating = MixListed(slot, team, listed, pct, 1.0f);
     switch (pos) {
       case 2: rating *= 0.955f; break;
       case 3: rating *= 0.987f; break;

@@ -462,10 +462,13 @@ MatchUpChances Chances(const BaseChances& c, float bI, float A) {
   return out;
 }
 
-// Two texts alike, compared in place (the texts compared here are a few characters long).
+// Two texts alike, compared in place: a season of four characters in one step, other short
+// texts character by character.
 bool SameText(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
+  const size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n == 4) return std::memcmp(a.data(), b.data(), 4) == 0;
+  for (size_t i = 0; i < n; ++i)
     if (a[i] != b[i]) return false;
   return true;
 }

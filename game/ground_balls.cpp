@@ -182,9 +182,13 @@ void CreditStep(GroundPlay& g, int32_t base) {
 void FirstBasemanCheck(GroundPlay& g) {
   g.trace += "DFB";
   if (!Sit.PlayCode.empty() && Sit.PlayCode[0] == '3') return;
+  // He holds a throw when the draw is within r + 0.9 (1 - r) of his rating r; with r between 0
+  // and 1 that is never below 0.9, so a lower draw needs no rating.
+  const float d = RND();
+  if (d <= 0.89f) return;
   const int32_t firstBaseman = FielderAt(3);
   const float r = FieldRating(firstBaseman);
-  if (!(RND() > r + 0.9f * (1.0f - r))) return;
+  if (!(d > r + 0.9f * (1.0f - r))) return;
   g.dropped = true;
   ChargeError(firstBaseman, 3);
   AdvanceOnError(1, 1, 1);

@@ -469,7 +469,6 @@ void FlyBall(float pull) {
     }
   }
 
-  const float rating = FieldRating(fielderSlot);
   int32_t deep = Flag(RND() < 0.11f);
   int32_t quickDeep = FalseVal;
   std::string variant = "01";
@@ -504,14 +503,22 @@ void FlyBall(float pull) {
         quickDeep = Flag(RND() < 0.38f);
       }
     }
-    float c;
-    if (where < 7) {
-      c = 1.03f * rating;
-      if (c > 0.99999f) c = 0.99999f;
+    // An outfielder's chance of the catch, r + 0.4 (1 - r) for a rating r between 0 and 1, is
+    // never below 0.4: a lower draw is a catch without asking his rating.
+    const float d = RND();
+    if (where >= 7 && d <= 0.39f) {
+      caught = true;
     } else {
-      c = rating + 0.4f * (1.0f - rating);
+      const float rating = FieldRating(fielderSlot);
+      float c;
+      if (where < 7) {
+        c = 1.03f * rating;
+        if (c > 0.99999f) c = 0.99999f;
+      } else {
+        c = rating + 0.4f * (1.0f - rating);
+      }
+      caught = d <= c;
     }
-    caught = RND() <= c;
   }
 
   if (caught) {

@@ -53,6 +53,9 @@ void ShowPlay() {
 
 bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
+// Somebody is on base (asked twice a pass, so answered here rather than by counting them).
+bool AnyRunnerOn() { return Sit.RunnerOn1 != 0 || Sit.RunnerOn2 != 0 || Sit.RunnerOn3 != 0; }
+
 void ChargeBatterFaced() { Tally.PitBF[Sit.ip][Sit.id] += 1; }
 
 // A quotient of season figures; a line without the divisor counts as no rate at all.
@@ -290,7 +293,7 @@ PassStep Events() {
   }
 
   // Pitch-out (only with a runner on): a ball, and the play on meets it.
-  if (RunnersOn() > 0 && Flags.PitchOut != FalseVal) {
+  if (AnyRunnerOn() && Flags.PitchOut != FalseVal) {
     if (Sit.WildPitchBalls + Flags.PitchOutCount >= 3) return BallFour();
     Comment(id, "Pitch Out!");
     Flags.PitchOutCount += 1;
@@ -340,7 +343,7 @@ PassStep Events() {
   }
 
   // Wild pitch or passed ball.
-  if (RunnersOn() > 0) {
+  if (AnyRunnerOn()) {
     r = RND();
     const int32_t ip = Sit.ip;
     const float walkRate = PitcherRate(Teams.DatBB[ip][id]);
@@ -348,9 +351,13 @@ PassStep Events() {
     const float league = Teams.LgBBRate[id];
     float pWP = league > 0.0f ? std::min(0.017f * walkRate / league, 1.0f) : 0.017f;
     if (Sit.RunnerOn3 != 0) pWP /= 2.0f;
-    const float pPB = 0.07f * (1.0f - FieldRating(FielderAt(2)));
     if (r < pWP) return WildPitch();
-    if (r < pWP + pPB) return PassedBall();
+    // A fielding rating lies between 0 and 1, so the passed-ball chance is at most 0.07: a draw
+    // past pWP + 0.07 is no passed ball whatever the catcher's rating, which is then not asked.
+    if (r < pWP + 0.07f) {
+      const float pPB = 0.07f * (1.0f - FieldRating(FielderAt(2)));
+      if (r < pWP + pPB) return PassedBall();
+    }
   }
 
   // Long foul ball, only in a game that is shown. At most one homer per at-bat is counted, so

@@ -93,6 +93,9 @@ void StrikeOut() {
     Tally.WPList[id] += PadZero(std::to_string(ip), 2);
     Sit.PlayCode += "-DTS WP";
   } else {
+    // A fielding rating lies between 0 and 1, so the passed-ball chance is at most 0.03: past
+    // wildChance + 0.03 the catcher's rating need not be asked.
+    if (!(r < wildChance + 0.03f)) return;
     const int32_t catcher = FielderAt(2);
     const float passedChance = 0.03f * (1.0f - FieldRating(catcher));
     if (!(r < wildChance + passedChance)) return;

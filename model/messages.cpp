@@ -294,7 +294,8 @@ void MsgLine(std::string_view cCode, std::string_view pCode, std::string_view sC
   const std::string_view key(keyChars, sizeof keyChars);
   int32_t found = 0;
   int32_t work = 0;
-  SearchMsg(Catalogue.MessageTab, 1, 9, 1, Catalogue.MsgCount, key, found, work);
+  // Without a catalogue (no message file) every key is missing: nothing to search.
+  if (Catalogue.MsgCount > 0) SearchMsg(Catalogue.MessageTab, 1, 9, 1, Catalogue.MsgCount, key, found, work);
   if (found == 0) {
     // A key the catalogue lacks is named on the line instead.
     if (Sit.CommentCount >= MaxCommentLines) return;

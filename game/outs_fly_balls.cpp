@@ -379,17 +379,18 @@ float GroundDivisor() {
 void GroundBall(float pull) {
   Sit.WhoAtPos = GroundDir(pull);
   const int32_t where = CheckPosition(Sit.WhoAtPos);
-  int32_t fielderSlot;
-  float rating;
-  if (where == 1) {
-    fielderSlot = Sit.ip;
-    rating = PosFldPct[1];  // the pitcher fields at the default pitcher's average
-  } else {
-    fielderSlot = FielderAt(where);
-    rating = FieldRating(fielderSlot);
-  }
+  const int32_t fielderSlot = where == 1 ? Sit.ip : FielderAt(where);
   const std::string_view pos = play::PositionText(where);
-  if (!(RND() > 0.98f * rating)) {
+  // The play is clean unless the draw passes 0.98 times the fielder's rating. A fielding rating
+  // is never below 0.6, so a draw up to 0.49 is clean whoever fields the ball.
+  const float d = RND();
+  bool clean = d <= 0.49f;
+  if (!clean) {
+    // The pitcher fields at the default pitcher's average.
+    const float rating = where == 1 ? PosFldPct[1] : FieldRating(fielderSlot);
+    clean = !(d > 0.98f * rating);
+  }
+  if (clean) {
     Sit.PlayCode = pos;
     Ground();
     AddPitcherOut(1);
@@ -503,10 +504,11 @@ void FlyBall(float pull) {
         quickDeep = Flag(RND() < 0.38f);
       }
     }
-    // An outfielder's chance of the catch, r + 0.4 (1 - r) for a rating r between 0 and 1, is
-    // never below 0.4: a lower draw is a catch without asking his rating.
+    // The chance of the catch is never below 0.4 for an outfielder (r + 0.4 (1 - r) for a rating
+    // r between 0 and 1), nor below 0.6 for an infielder (1.03 r, with r never below 0.6): a
+    // lower draw is a catch without asking the fielder's rating.
     const float d = RND();
-    if (where >= 7 && d <= 0.39f) {
+    if (d <= (where >= 7 ? 0.39f : 0.59f)) {
       caught = true;
     } else {
       const float rating = FieldRating(fielderSlot);

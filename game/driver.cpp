@@ -415,7 +415,9 @@ void PlayInnings() {
     if (step == GameStep::HalfInningSetup) stepsThisHalf = 0;
     if (++stepsThisHalf > MaxStepsPerHalfInning)
       throw DriverError("The half-inning found no way to three outs.");
-    if (step != GameStep::PreGame && Sit.Inning > MaxGameInnings)
+    // Only the head of an inning comes after the inning number moves on, so the game's limit
+    // is checked there.
+    if (step == GameStep::InningHead && Sit.Inning > MaxGameInnings)
       throw DriverError("The game found no winner in 99 innings.");
     switch (step) {
       case GameStep::PreGame: step = PreGameSetup(); break;

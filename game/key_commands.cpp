@@ -65,11 +65,8 @@ void RunOptionsForm(const std::string& footer, bool holeWanted) {
 // The standings table keeps its rows from 1; entry 0 is unused.
 bool StandingsExist() { return Season.Standings.size() > 1; }
 
-// The pending key as a command: 0 for none (no key, or a click off the menu bar).
-int32_t CommandKey(bool& anyKey) {
-  plat::KeyEvent ev;
-  anyKey = plat::PollEvent(ev);
-  if (!anyKey) return 0;
+// A pending key as a command: 0 for none (a click off the menu bar).
+int32_t CommandKey(const plat::KeyEvent& ev) {
   if (ev.kind == plat::KeyEvent::Mouse) {
     if (ev.mouseKind != plat::kMousePressed && ev.mouseKind != plat::kMouseDouble) return 0;
     if (ev.row != Geo.ConsoleRows) return 0;
@@ -131,15 +128,10 @@ void StandingsMode() {
 
 namespace {
 
-// The key commands of a pass nobody plays.
-PassStep ComputerKeyCommands() {
-  bool anyKey = false;
-  const int32_t key = CommandKey(anyKey);
-  if (!anyKey) {
-    // The pace of a game nobody plays: DelayLevel seconds between passes.
-    if (Disp.DelayLevel != 0) plat::SleepMs(1000 * Disp.DelayLevel);
-    return PassStep::Managing;
-  }
+// A key pressed during a game nobody plays: the command and what it leaves behind. Kept out of
+// line, so the look for a key on every pass stays short.
+[[gnu::noinline]] PassStep ComputerCommand(const plat::KeyEvent& ev) {
+  const int32_t key = CommandKey(ev);
   const int32_t delayBefore = Disp.DelayLevel;
   const int32_t schemeInUse = Cfg.ColorScheme;
   PassStep next = PassStep::Managing;
@@ -182,6 +174,15 @@ PassStep ComputerKeyCommands() {
   if (Disp.DisplayOn && Cfg.ChangeBackground == "Y") PickPark();
   if (Disp.DelayLevel != 0) plat::SleepMs(800 * Disp.DelayLevel);
   return next;
+}
+
+// The key commands of a pass nobody plays.
+PassStep ComputerKeyCommands() {
+  plat::KeyEvent ev;
+  if (plat::PollEvent(ev)) return ComputerCommand(ev);
+  // The pace of a game nobody plays: DelayLevel seconds between passes.
+  if (Disp.DelayLevel != 0) plat::SleepMs(1000 * Disp.DelayLevel);
+  return PassStep::Managing;
 }
 
 // The player's card of a click on a batting-order box: his line of the team file.
@@ -476,8 +477,9 @@ LoopKey StrategyKey(int32_t key, Covered& vPanel, Covered& hPanel) {
   return LoopKey::Stay;
 }
 
-// The strategy-menu loop of a pass with at least one human side.
-PassStep StrategyMenus() {
+// The strategy-menu loop of a pass with at least one human side (out of line, like the
+// computer's commands).
+[[gnu::noinline]] PassStep StrategyMenus() {
   const int32_t rows = Geo.ConsoleRows;
   ChangeColor(rows, 2, 3, Colors.AttrHot);
   ClrKeys();

@@ -142,7 +142,19 @@ KeyEvent WaitEvent() {
   return ev;
 }
 
-bool PollEvent(KeyEvent& ev) { return GetEvent(ev, 0); }
+bool PollEvent(KeyEvent& ev) {
+  auto& b = Backend();
+  // A look with nothing queued and nothing more to come outside a terminal (a headless script
+  // used up, or an input that has ended) only counts as idle, as the common reader would count
+  // it; a game nobody plays looks on every pass.
+  if (b.mode == Mode::Headless && b.queue.empty() && !b.decoder.HasPendingBytes() &&
+      (b.source == Source::Script || b.inputEnded)) {
+    b.decoder.Finish();
+    if (++b.idlePolls > kIdlePollLimit) throw EndOfInput();
+    return false;
+  }
+  return GetEvent(ev, 0);
+}
 
 bool WaitEventFor(KeyEvent& ev, int ms) { return GetEvent(ev, ms < 0 ? 0 : ms); }
 

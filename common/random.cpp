@@ -63,7 +63,9 @@ float Uniform(uint64_t raw) {
   return static_cast<float>(bits) * (1.0f / 16777216.0f);  // [0, 1)
 }
 
-void FillBlock() {
+// Built twice, for processors with and without the wider vector unit, and chosen when the
+// program loads: the same integer steps either way, so the values do not depend on the machine.
+__attribute__((target_clones("avx2", "default"))) void FillBlock() {
   if (blockFilled) drawsBefore += kBlockSize;
   Twist();
   for (uint32_t i = 0; i < kBlockSize; ++i) block.value[i] = Uniform(Tempered(engine.word[i]));

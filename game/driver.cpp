@@ -412,17 +412,21 @@ void PlayInnings() {
   GameStep step = GameStep::PreGame;
   int32_t stepsThisHalf = 0;
   while (step != GameStep::GameOver) {
-    if (step == GameStep::HalfInningSetup) stepsThisHalf = 0;
     if (++stepsThisHalf > MaxStepsPerHalfInning)
       throw DriverError("The half-inning found no way to three outs.");
-    // Only the head of an inning comes after the inning number moves on, so the game's limit
-    // is checked there.
-    if (step == GameStep::InningHead && Sit.Inning > MaxGameInnings)
-      throw DriverError("The game found no winner in 99 innings.");
     switch (step) {
       case GameStep::PreGame: step = PreGameSetup(); break;
-      case GameStep::InningHead: step = InningHead(); break;
-      case GameStep::HalfInningHead: step = HalfInningHead(); break;
+      case GameStep::InningHead:
+        // Only the head of an inning comes after the inning number moves on, so the game's
+        // limit is checked there.
+        if (Sit.Inning > MaxGameInnings) throw DriverError("The game found no winner in 99 innings.");
+        step = InningHead();
+        break;
+      case GameStep::HalfInningHead:
+        step = HalfInningHead();
+        // A half-inning's steps count from its set-up, the step that comes next.
+        if (step == GameStep::HalfInningSetup) stepsThisHalf = 0;
+        break;
       case GameStep::HalfInningSetup:
         HalfInningSetup();
         step = GameStep::PassHead;

@@ -187,9 +187,8 @@ bool KeepPinchPlayer(int32_t placeSlot, const std::string& name, int32_t top, in
 // human manager decides. Returns true when a new pitcher came in.
 bool FillPitchersPlace(int32_t placeSlot) {
   const int32_t id = Sit.id;
-  const std::string name = Teams.PlayerName[placeSlot][id];
   if (Sit.AutoManager[id] != FalseVal) {
-    int32_t staffSlot = FindPlayer(10, Teams.StaffEnd[id], id, name, 0);
+    int32_t staffSlot = FindPlayer(10, Teams.StaffEnd[id], id, Teams.PlayerName[placeSlot][id], 0);
     if (staffSlot != 0 && Teams.DatG[staffSlot][id] > 0) {
       float startShare = static_cast<float>(Teams.PlayPosG[1][staffSlot][id]) /
                          static_cast<float>(Teams.DatG[staffSlot][id]);
@@ -212,6 +211,7 @@ bool FillPitchersPlace(int32_t placeSlot) {
   }
 
   // A human side decides whether the pinch player stays in the game.
+  const std::string name = Teams.PlayerName[placeSlot][id];  // a copy: the player may move
   const int32_t top = Geo.OriginRow + 10, left = Geo.OriginCol + 2;
   const int32_t bottom = Geo.OriginRow + 15, right = Geo.OriginCol + 78;
   std::string saved;

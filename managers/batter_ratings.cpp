@@ -31,6 +31,21 @@ int32_t ReplayedAtBats(int32_t slot, int32_t team) {
   return found > 0 ? records[static_cast<size_t>(found)].AB : 0;
 }
 
+// A rating v scaled down when the replayed season has used the batter more than the real one
+// (out of line: most ratings are asked without a replayed season).
+[[gnu::noinline]] float ScaledForOveruse(float v, int32_t slot, int32_t team) {
+  const int32_t real = Teams.DatAbIp[slot][team];
+  const int32_t used = ReplayedAtBats(slot, team);
+  // The factor is held as a single (1.1499999762) and the product kept exact, so 1.15 x 40
+  // falls just short of 46 and 46 at-bats already scale.
+  constexpr float Allowance = 1.15f;
+  if (static_cast<double>(Allowance) * real < static_cast<double>(used)) {
+    const float share = static_cast<float>(real) / static_cast<float>(used);
+    return v * share;
+  }
+  return v;
+}
+
 }  // namespace
 
 float CalcOPS(int32_t slot, int32_t team) {
@@ -50,14 +65,5 @@ float OveruseOPS(int32_t slot, int32_t team) {
   if (!ValidSlot(slot, team) || Teams.DatAbIp[slot][team] == 0) return 0.0f;
   const float v = CalcOPS(slot, team);
   if (Cfg.BatterOveruse == FalseVal || !IsSetText(Cfg.StatSetName) || !IsSetText(Sched.SchName)) return v;
-  const int32_t real = Teams.DatAbIp[slot][team];
-  const int32_t used = ReplayedAtBats(slot, team);
-  // The factor is held as a single (1.1499999762) and the product kept exact, so 1.15 x 40
-  // falls just short of 46 and 46 at-bats already scale.
-  constexpr float Allowance = 1.15f;
-  if (static_cast<double>(Allowance) * real < static_cast<double>(used)) {
-    const float share = static_cast<float>(real) / static_cast<float>(used);
-    return v * share;
-  }
-  return v;
+  return ScaledForOveruse(v, slot, team);
 }

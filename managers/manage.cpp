@@ -89,7 +89,7 @@ void PitchOutCall(int32_t lead, int32_t reg) {
   if (Sit.RunnerOn2 != 0) {
     if (lead == 0 && Sit.Inning >= reg - 1) return;
     const int32_t ip = Checked(Sit.ip, 0, MaxPlayerSlot, "pitcher's slot");
-    std::string hand = Teams.Hand[ip][Sit.id];
+    const std::string& hand = Teams.Hand[ip][Sit.id];
     const bool rightHanded = !hand.empty() && (hand[0] == 'R' || hand[0] == 'r');
     const int32_t base = PitchOutOutsBase[std::clamp(Sit.Outs, 0, 2)] + (rightHanded ? 20 : 0);
     const int32_t threshold = base + 20 * outCount - penalty;

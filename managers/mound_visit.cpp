@@ -98,6 +98,17 @@ bool PitchingChangeDue(int32_t runnersOn, int32_t& available, std::string& trail
     return false;
   const auto relievers = [&] { return available == BullpenNotCounted ? count() : available; };
 
+  const int32_t crowd = runnersOn / 2;  // two or three on counts as one more run
+  const int32_t runs = Tally.PitR[ip][id];
+  const int32_t outs = Tally.PitOuts[ip][id];
+  // Most passes cannot bring a change and end here with the rules' checkpoints: every run limit
+  // below is above 2, the pitch-count and complete-game rules wait for the start of a clean
+  // inning, the closer for the 8th and the ten-inning rule for 30 outs.
+  if (crowd + runs <= 2 && (Sit.Outs != 0 || runnersOn != 0) && Sit.Inning <= 7 && outs <= 29) {
+    trail += "890";
+    return false;
+  }
+
   const float x = Teams.StaffGperGS[id];
   int32_t limit = 5, soft = 3, late = 2;
   if (x < 2.5f) {
@@ -107,9 +118,6 @@ bool PitchingChangeDue(int32_t runnersOn, int32_t& available, std::string& trail
     late = limit - 3;
   }
   const bool starter = Tally.np[id] == 1;
-  const int32_t crowd = runnersOn / 2;  // two or three on counts as one more run
-  const int32_t runs = Tally.PitR[ip][id];
-  const int32_t outs = Tally.PitOuts[ip][id];
   const int32_t lead = Tally.Runs[id] - Tally.Runs[it];
 
   if (runs >= limit && outs < 9) return Raise(BombedEarly, starter);

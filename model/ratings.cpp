@@ -53,6 +53,23 @@ double LeadingNumber(const std::string& text) {
   return end == s ? 0.0 : v;
 }
 
+// A season text that is not a plain four-digit year, read as a number rounded to a whole one.
+// The last few texts are kept with their values (out of line: the plain year is the rule).
+[[gnu::noinline]] int32_t SeasonValue(const std::string& year) {
+  struct YearText {
+    std::string text;
+    int32_t value = 0;
+  };
+  static YearText seen[4];
+  static size_t next = 0;
+  for (const YearText& entry : seen)
+    if (!entry.text.empty() && entry.text == year) return entry.value;
+  const int32_t y = RoundHalfEven(LeadingNumber(year));
+  seen[next] = YearText{year, y};
+  next = (next + 1) % 4;
+  return y;
+}
+
 }  // namespace
 
 float BattersFaced(int32_t IP, int32_t H, int32_t BB, int32_t /*SO*/) {
@@ -70,29 +87,10 @@ float IBBShare(const std::string& league, const std::string& year) {
   // Asked at every plate appearance for a few season texts (the two teams' and the managers'
   // reference season). A plain four-digit year is its own value; any other text is read as a
   // number once and kept.
-  int32_t y = 0;
-  if (year.size() == 4 && IsDigit(year[0]) && IsDigit(year[1]) && IsDigit(year[2]) && IsDigit(year[3])) {
-    y = (year[0] - '0') * 1000 + (year[1] - '0') * 100 + (year[2] - '0') * 10 + (year[3] - '0');
-  } else {
-    struct YearText {
-      std::string text;
-      int32_t value = 0;
-    };
-    static YearText seen[4];
-    static size_t next = 0;
-    bool found = false;
-    for (const YearText& entry : seen)
-      if (!entry.text.empty() && entry.text == year) {
-        y = entry.value;
-        found = true;
-        break;
-      }
-    if (!found) {
-      y = RoundHalfEven(LeadingNumber(year));
-      seen[next] = YearText{year, y};
-      next = (next + 1) % 4;
-    }
-  }
+  const bool plainYear =
+      year.size() == 4 && IsDigit(year[0]) && IsDigit(year[1]) && IsDigit(year[2]) && IsDigit(year[3]);
+  const int32_t y = plainYear ? (year[0] - '0') * 1000 + (year[1] - '0') * 100 + (year[2] - '0') * 10 + (year[3] - '0')
+                              : SeasonValue(year);
   float d = static_cast<float>(y);
   float v = 0.0f;  // percent of walks that were intentional
   if (std::string_view(league) == "A") {
@@ -303,7 +301,9 @@ int32_t PitcherStamina(int32_t slot, int32_t team) {
   KeptStamina& k = StaminaKept[slot][team];
   const TeamTables& t = Teams;
   const bool starter = Tally.np[team] == 1;
-  const bool deadball = std::string_view(Cfg.DeadballAdj) == "Y";
+  // "Y" read without a branch (an empty text holds its terminating zero).
+  const std::string& deadballText = Cfg.DeadballAdj;
+  const bool deadball = (deadballText.size() == 1) & (deadballText[0] == 'Y');
   if (k.set && k.in.gs == t.PlayPosG[1][slot][team] && k.in.g == t.DatG[slot][team] &&
       k.in.ip == t.DatAbIp[slot][team] && k.in.h == t.DatH[slot][team] && k.in.bb == t.DatBB[slot][team] &&
       k.in.so == t.DatSO[slot][team] && k.in.starter == starter && k.in.deadball == deadball &&

@@ -258,6 +258,7 @@ void ExpectTotalsAgree(const fs::path& dir, const std::string& set, const std::v
 TEST_F(ScheduleRun, BundledSeasonKilledAtRandomInstantsPlaysEveryGameOnce) {
   Home home("season");
   const std::vector<std::string> args = {"/SCH:SAMPLE", "/ST:SEASON", "/X:Y"};
+  const size_t seasonGames = ScheduleGames(Bytes(home.dir / "SAMPLE.SCH")).size();
   std::mt19937 dice(1987);
   size_t before = 0;
   bool finished = false;
@@ -280,6 +281,12 @@ TEST_F(ScheduleRun, BundledSeasonKilledAtRandomInstantsPlaysEveryGameOnce) {
     EXPECT_GE(log.size(), before);
     before = log.size();
     const RestartOnDisk r = Restart(home.dir, "SEASON");
+    // Killed after the season's end had removed its restart files but before the program
+    // exited: the season is over, and starting the command again would play a new one.
+    if (!r.present && log.size() == seasonGames) {
+      finished = true;
+      break;
+    }
     if (!r.present) continue;
     // The restart record never runs ahead of the games in the set.
     EXPECT_LE(r.gamesPlayed, static_cast<int>(log.size()));

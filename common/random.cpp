@@ -36,7 +36,8 @@ uint64_t Twisted(uint64_t upper, uint64_t lower, uint64_t shifted) {
 }
 
 // The next turn of the whole state, as the engine makes it after its 312th output.
-void Twist() {
+// Always inlined, so that it is built with the block fill for each instruction set.
+[[gnu::always_inline]] inline void Twist() {
   uint64_t* w = engine.word;
   uint32_t k = 0;
   for (; k < kBlockSize - kShift; ++k) w[k] = Twisted(w[k], w[k + 1], w[k + kShift]);

@@ -96,15 +96,21 @@ void SilentSettings(const std::string& folder, const char* dhRule) {
   Disp.SpokenPBP = false;
 }
 
+// A fresh program with the league averages, silent settings and seed of one series, and its two
+// teams set up for the first game.
+bool StartSeries(const std::string& folder, const SeriesCase& c) {
+  ResetSharedState();
+  LoadLeagueAverages(folder);
+  SilentSettings(folder, c.dhRule);
+  SeedRandom(c.seed);
+  return GameSetup(c.visitor, c.home);
+}
+
 TEST(FixedSeedGames, SameSeedSameGames) {
   const std::string folder = std::string(CORVANTIS_SOURCE_DIR) + "/data/";
   for (const SeriesCase& c : Series) {
     SCOPED_TRACE(std::string(c.visitor) + " at " + c.home);
-    ResetSharedState();
-    LoadLeagueAverages(folder);
-    SilentSettings(folder, c.dhRule);
-    SeedRandom(c.seed);
-    ASSERT_TRUE(GameSetup(c.visitor, c.home));
+    ASSERT_TRUE(StartSeries(folder, c));
     int64_t plateAppearances = 0;
     Digest digest;
     for (int32_t g = 0; g < c.games; ++g) {
@@ -140,11 +146,7 @@ TEST(FixedSeedGames, ScoreCardRunsAddUpToTheLineScore) {
   // entries before a half-inning's first play (the lineups, the starter) mark none.
   const std::string folder = std::string(CORVANTIS_SOURCE_DIR) + "/data/";
   const SeriesCase& c = Series[0];
-  ResetSharedState();
-  LoadLeagueAverages(folder);
-  SilentSettings(folder, c.dhRule);
-  SeedRandom(c.seed);
-  ASSERT_TRUE(GameSetup(c.visitor, c.home));
+  ASSERT_TRUE(StartSeries(folder, c));
   int32_t checked = 0;
   for (int32_t g = 0; g < c.games; ++g) {
     if (g > 0) PreGame();

@@ -67,7 +67,7 @@ void InfieldIn(int32_t lead, int32_t reg) {
 
 void PitchOutCall(int32_t lead, int32_t reg) {
   if (lead < -4 || lead > 2) {
-    LastManage.Trail += '4';
+    LastManage.Fielding.Pass('4');
     return;
   }
   if (Sit.Inning >= reg && std::abs(lead) > 1) return;
@@ -85,7 +85,7 @@ void PitchOutCall(int32_t lead, int32_t reg) {
     if (Sit.Inning >= reg - 1 && std::abs(lead) < 2 && speed > 5 && outCount < 2 && RandInt(10) > 5)
       Flags.PitchOut = TrueVal;
   }
-  LastManage.Trail += '3';
+  LastManage.Fielding.Pass('3');
   if (Sit.RunnerOn2 != 0) {
     if (lead == 0 && Sit.Inning >= reg - 1) return;
     const int32_t ip = Checked(Sit.ip, 0, MaxPlayerSlot, "pitcher's slot");
@@ -95,7 +95,7 @@ void PitchOutCall(int32_t lead, int32_t reg) {
     const int32_t threshold = base + 20 * outCount - penalty;
     if (outCount < 2 && RandInt(100) + 10 * speed > threshold) Flags.PitchOut = TrueVal;
   }
-  LastManage.Trail += '4';
+  LastManage.Fielding.Pass('4');
 }
 
 // Intentional walk and pitch around; the walk-off walk and the two-homer pitch around settle
@@ -113,7 +113,7 @@ void WalkOrPitchAround(int32_t lead, int32_t reg, int32_t runnersOn) {
     CountPair(Dbg.DbgIWalk1A, Dbg.DbgIWalk1N);
     return;
   }
-  LastManage.Trail += '5';
+  LastManage.Fielding.Pass('5');
   if (runnersOn >= 3) return;
   const int32_t batter = Checked(Sit.BatterSlot, 1, 9, "batter's slot");
   const int32_t next = batter == 9 ? 1 : batter + 1;
@@ -149,7 +149,7 @@ void WalkOrPitchAround(int32_t lead, int32_t reg, int32_t runnersOn) {
       return;
     }
   }
-  LastManage.Trail += '6';
+  LastManage.Fielding.Pass('6');
   if (Sit.RunnerOn1 == 0 && lead < 4) {
     const float margin = pitcherNext ? 0.2f : 0.15f;
     if (gap > margin) {
@@ -173,10 +173,10 @@ bool DefensiveHalf(int32_t runnersOn) {
   const int32_t reg = Cfg.RegulationInnings;
   const int32_t lead = Tally.Runs[id] - Tally.Runs[it];
   InfieldIn(lead, reg);
-  LastManage.Trail += '2';
+  LastManage.Fielding.Pass('2');
   PitchOutCall(lead, reg);
   WalkOrPitchAround(lead, reg, runnersOn);
-  return PitchingChangeDue(runnersOn, LastManage.Av, LastManage.Trail);
+  return PitchingChangeDue(runnersOn, LastManage.Av, LastManage.Fielding);
 }
 
 // The relievers the pitching change counted; a pass that only looked for one left has them
@@ -195,7 +195,7 @@ void ErrorReport(int32_t number) {
   };
   const int32_t batter = Sit.BatterSlot;
   QPrint(10, 10, "ERROR in Manage " + text(number), Colors.AttrWindow);
-  QPrint(11, 10, LastManage.Trail, Colors.AttrWindow);
+  QPrint(11, 10, ManageTrail(), Colors.AttrWindow);
   QPrint(12, 10,
          "Av:" + text(ReportedRelievers()) + " i:" + text(LastManage.i) + " it:" + text(Sit.it) + " id:" +
              text(Sit.id) + " ip:" + text(Sit.ip) + " " + name(batter, Sit.it) + " " + name(Sit.ip, Sit.id),
@@ -215,10 +215,12 @@ void ErrorReport(int32_t number) {
 
 }  // namespace
 
-const std::string& ManageTrail() { return LastManage.Trail; }
+std::string ManageTrail() { return LastManage.Fielding.Text() + LastManage.Trail; }
 
 void Manage(int32_t& subSlot, int32_t& secondValue, int32_t& runnerSlot) {
-  LastManage.Trail = "1";
+  LastManage.Fielding = CheckpointDigits{};
+  LastManage.Fielding.Pass('1');
+  LastManage.Trail.clear();
   LastManage.Av = 0;
   LastManage.i = 0;
   subSlot = 0;
@@ -229,7 +231,7 @@ void Manage(int32_t& subSlot, int32_t& secondValue, int32_t& runnerSlot) {
     const int32_t runnersOn = RunnersOn();
     const int32_t id = Sit.id;
     if (id >= 1 && id <= 2 && Sit.AutoManager[id] != FalseVal && DefensiveHalf(runnersOn)) return;
-    LastManage.Trail += '2';
+    LastManage.Fielding.Pass('2');
     const int32_t it = Sit.it;
     if (it >= 1 && it <= 2 && Sit.AutoManager[it] != FalseVal)
       OffensiveHalf(runnersOn, LastManage.Trail, LastManage.i, LastManage.Av, subSlot, runnerSlot);

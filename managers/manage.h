@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "managers/checkpoint_digits.h"
+
 // Sets all three outputs to 0, then raises strategy requests for a computer-managed fielding
 // side (infield in, pitch-out, intentional walk, pitch around, the pitching change as
 // VisitMound) and, unless a pitching change ended the call, for a computer-managed batting side
@@ -13,7 +15,8 @@ void Manage(int32_t& subSlot, int32_t& secondValue, int32_t& runnerSlot);
 // What the error report of the latest call shows: the checkpoint digits passed and the relievers
 // the pitching change counted.
 struct ManageCall {
-  std::string Trail;
+  CheckpointDigits Fielding;  // the digits up to the batting side's half
+  std::string Trail;  // the batting side's digits, after those
   int32_t Av = 0;  // the relievers counted, or BullpenNotCounted (managers/mound_visit.h)
   int32_t i = 0;  // the bench slot the pinch-hitter or pinch-runner search last looked at
 
@@ -22,4 +25,4 @@ struct ManageCall {
 extern ManageCall LastManage;
 
 // The checkpoint digits of the latest call, shown by its error report.
-const std::string& ManageTrail();
+std::string ManageTrail();

@@ -75,8 +75,8 @@ float CompleteGameCurve(float x) {
   return 330.17f - 206.33f * x + 42.39f * x * x - 2.84f * x * x * x;
 }
 
-bool PitchingChangeDue(int32_t runnersOn, int32_t& available, std::string& trail) {
-  trail += '7';
+bool PitchingChangeDue(int32_t runnersOn, int32_t& available, CheckpointDigits& trail) {
+  trail.Pass('7');
   const int32_t id = Sit.id, it = Sit.it, ip = Sit.ip;
   if (id < 1 || id > 2 || it < 1 || it > 2) throw std::out_of_range("teams at bat and in the field");
   if (ip < 0 || ip > MaxPlayerSlot) throw std::out_of_range("current pitcher's slot");
@@ -105,7 +105,7 @@ bool PitchingChangeDue(int32_t runnersOn, int32_t& available, std::string& trail
   // below is above 2, the pitch-count and complete-game rules wait for the start of a clean
   // inning, the closer for the 8th and the ten-inning rule for 30 outs.
   if (crowd + runs <= 2 && (Sit.Outs != 0 || runnersOn != 0) && Sit.Inning <= 7 && outs <= 29) {
-    trail += "890";
+    trail.Pass('8', '9', '0');
     return false;
   }
 
@@ -122,13 +122,13 @@ bool PitchingChangeDue(int32_t runnersOn, int32_t& available, std::string& trail
 
   if (runs >= limit && outs < 9) return Raise(BombedEarly, starter);
   if (crowd + runs > limit + 2) return Raise(BombedLate, starter);
-  trail += '8';
+  trail.Pass('8');
   if (std::abs(lead) < runnersOn + 6) {
     if (starter && crowd + runs > limit) return Raise(BombedOther, starter);
     if (!starter && Sit.Inning < 6 && crowd + runs > soft) return Raise(0, starter);
     if (!starter && Sit.Inning >= 6 && crowd + runs > late) return Raise(0, starter);
   }
-  trail += '9';
+  trail.Pass('9');
   const float arm = Sit.ArmToday[id];
   // His stamina counts only at the start of a clean inning (both tests below ask for one).
   const bool cleanStart = Sit.Outs == 0 && runnersOn == 0 && Teams.DatG[ip][id] != 0;
@@ -137,7 +137,7 @@ bool PitchingChangeDue(int32_t runnersOn, int32_t& available, std::string& trail
   if (Sit.Outs == 0 && runnersOn == 0 && Tally.Hits[it] > 1 && Tally.Runs[it] >= 1 && Teams.DatG[ip][id] != 0 &&
       static_cast<float>(pitches) > arm * static_cast<float>(stamina))
     return Raise(PitchCountRow, starter);
-  trail += '0';
+  trail.Pass('0');
   // The relievers' number last: it may need a count.
   if (starter && Teams.DatG[ip][id] != 0 && Tally.PHUsed[id] == FalseVal && (Sit.Inning == 7 || Sit.Inning == 8) &&
       Sit.Outs == 0 && runnersOn == 0 && static_cast<float>(pitches) > 0.8f * static_cast<float>(stamina) * arm &&
@@ -147,7 +147,7 @@ bool PitchingChangeDue(int32_t runnersOn, int32_t& available, std::string& trail
     if (RND() < p / 2.0f) return Raise(CompleteGameRow, starter);
   }
   if (Sit.Inning > 7) {
-    trail += '1';
+    trail.Pass('1');
     // The staff's most saves last: it is the one test that walks the staff.
     if (x > 2.1f && Teams.StaffEnd[id] > 16 && Tally.CloserUsed[id] == FalseVal && Tally.Hits[it] > 1 &&
         lead >= 0 && lead <= 3 && MaxSaves(id) > 9) {

@@ -2,7 +2,8 @@
 // hard, thrown too many pitches, should hand a save situation to the closer or has gone ten.
 #pragma once
 #include <cstdint>
-#include <string>
+
+#include "managers/checkpoint_digits.h"
 
 // Most season saves among the team's staff (0 when none).
 int32_t MaxSaves(int32_t team);
@@ -15,4 +16,4 @@ inline constexpr int32_t BullpenNotCounted = -1;
 // Decides for the fielding team Sit.id; raises Flags.VisitMound and returns true when its
 // pitcher is to be replaced. runnersOn is the runners counted at the start of the pass;
 // available gets the relievers left (or BullpenNotCounted); trail collects the checkpoint digits.
-bool PitchingChangeDue(int32_t runnersOn, int32_t& available, std::string& trail);
+bool PitchingChangeDue(int32_t runnersOn, int32_t& available, CheckpointDigits& trail);

@@ -31,7 +31,7 @@ void StarterOnTheMound(float appearancesPerStart, int32_t inning = 5) {
 bool Decide(int32_t runnersOn = 0) {
   Flags = StrategyFlags{};
   int32_t available = 0;
-  std::string trail;
+  CheckpointDigits trail;
   const bool due = PitchingChangeDue(runnersOn, available, trail);
   EXPECT_EQ(due, Flags.VisitMound == TrueVal);
   return due;

@@ -1,7 +1,8 @@
 // The game driver: the pre-game set-up, the inning and half-inning loops with the game-end
 // tests, and the plate-appearance pass (head and walk-off test, next batter, introduction,
 // per-pass reset, the input/managing/pre-pitch phases, the resolver, the after-play step). The
-// steps that lead into one another are an explicit state machine: every step returns the next.
+// game's steps are an explicit state machine: every step returns the next. Within a pass the
+// phases hand over through PassStep, so a pass runs as one loop of its own.
 // The half-inning set-up, the pass phases and the end of the game live in their own files.
 #include "game/driver.h"
 
@@ -73,14 +74,7 @@ enum class GameStep {
   HalfInningHead,   // next half (home side ahead before its half?), or the next inning
   HalfInningSetup,  // the set-up of the half-inning, then its passes
   PassHead,         // walk-off test; three outs end the half-inning
-  NextBatter,
-  Introduction,
-  PassReset,
-  Input,
-  Managing,
-  PrePitch,
-  PlateAppearance,
-  AfterPlay,
+  NextBatter,       // the next batter's pass
   GameOver,
 };
 
@@ -238,7 +232,8 @@ GameStep HalfInningHead() {
   return GameStep::HalfInningSetup;
 }
 
-void InningSummaryBox() {
+// Kept out of line: a quiet game never shows it, and its texts would weigh on every pass head.
+[[gnu::noinline]] void InningSummaryBox() {
   const int32_t top = Geo.OriginRow + 7, left = Geo.OriginCol + 30;
   const int32_t bottom = Geo.OriginRow + 19, right = Geo.OriginCol + 53;
   std::string saved;
@@ -277,7 +272,7 @@ GameStep PassHead() {
   return GameStep::HalfInningHead;
 }
 
-GameStep NextBatter() {
+void NextBatter() {
   int32_t& up = Tally.BatUp[Sit.it];
   up += 1;
   if (up >= 10 || up < 1) up = 1;
@@ -290,10 +285,9 @@ GameStep NextBatter() {
   Sit.BatterSlot = up;
   ClearForNewBatter();
   Sit.LL = 60;
-  return GameStep::Introduction;
 }
 
-GameStep Introduction() {
+void Introduction() {
   ShowPlayerStats();
   if (ScreenOn()) {
     ScrLineScore(Sit.LineScoreFull, Sit.LineScoreAll);
@@ -318,27 +312,14 @@ GameStep Introduction() {
     if (PictureOn()) WinGfxRefresh();
     Sit.LL = 90;
   }
-  return GameStep::PassReset;
 }
 
-GameStep PassReset() {
+void PassReset() {
   ClearForPass();
   Sit.LL = 100;
-  return GameStep::Input;
 }
 
-GameStep FromPass(PassStep next) {
-  switch (next) {
-    case PassStep::Introduction: return GameStep::Introduction;
-    case PassStep::Managing: return GameStep::Managing;
-    case PassStep::PrePitch: return GameStep::PrePitch;
-    case PassStep::PlateAppearance: return GameStep::PlateAppearance;
-    case PassStep::AfterPlay: return GameStep::AfterPlay;
-  }
-  return GameStep::AfterPlay;
-}
-
-GameStep PlateAppearanceStep() {
+void PlateAppearanceStep() {
   if (PlateAppearance != nullptr)
     PlateAppearance();
   else
@@ -349,7 +330,6 @@ GameStep PlateAppearanceStep() {
     if (Geo.GfxOn) WinGfxRefresh();
   }
   Sit.LL = 140;
-  return GameStep::AfterPlay;
 }
 
 bool PitcherThrowsLeft() {
@@ -357,7 +337,7 @@ bool PitcherThrowsLeft() {
   return !hand.empty() && (hand[0] == 'L' || hand[0] == 'l');
 }
 
-GameStep AfterPlay() {
+void AfterPlay() {
   if (Sit.BatterAgain == FalseVal) {
     AddPlay(Sit.it, Sit.Ref, Sit.PinchHitterUp != FalseVal ? "8" : " ", Sit.PlayCode);
     if (Sit.RunnerOutRef != 0) {
@@ -398,22 +378,36 @@ GameStep AfterPlay() {
     }
   }
   Sit.DblSwitchOffer = FalseVal;
-  return GameStep::PassHead;
 }
 
 // Team files whose figures leave no way to make three outs (every batter reaching base) or no
 // way to score (extra innings without end) would keep a game going for ever. No real game
 // comes near these limits: a half-inning of thousands of passes, a game of 99 innings.
-constexpr int32_t MaxStepsPerHalfInning = 20000;
+constexpr int32_t MaxPassesPerHalfInning = 2000;
 constexpr int32_t MaxGameInnings = 99;
+
+// One pass from the batter's introduction to the end of the after-play step. The phases hand
+// over forward only, but input and the managing step may send the pass back to the
+// introduction, which counts as a pass of the half-inning of its own.
+void PlayPass(int32_t& passesThisHalf) {
+  PassStep next = PassStep::Introduction;
+  while (next == PassStep::Introduction) {
+    if (++passesThisHalf > MaxPassesPerHalfInning) throw DriverError("The half-inning found no way to three outs.");
+    Introduction();
+    PassReset();
+    next = KeyCommands();
+    if (next == PassStep::Managing) next = ManagingActions();
+  }
+  if (next == PassStep::PrePitch) next = PrePitchEvents();
+  if (next == PassStep::PlateAppearance) PlateAppearanceStep();
+  AfterPlay();
+}
 
 // One game's steps from the pre-game set-up to the last out.
 void PlayInnings() {
   GameStep step = GameStep::PreGame;
-  int32_t stepsThisHalf = 0;
+  int32_t passesThisHalf = 0;
   while (step != GameStep::GameOver) {
-    if (++stepsThisHalf > MaxStepsPerHalfInning)
-      throw DriverError("The half-inning found no way to three outs.");
     switch (step) {
       case GameStep::PreGame: step = PreGameSetup(); break;
       case GameStep::InningHead:
@@ -422,24 +416,21 @@ void PlayInnings() {
         if (Sit.Inning > MaxGameInnings) throw DriverError("The game found no winner in 99 innings.");
         step = InningHead();
         break;
-      case GameStep::HalfInningHead:
-        step = HalfInningHead();
-        // A half-inning's steps count from its set-up, the step that comes next.
-        if (step == GameStep::HalfInningSetup) stepsThisHalf = 0;
-        break;
+      case GameStep::HalfInningHead: step = HalfInningHead(); break;
       case GameStep::HalfInningSetup:
         HalfInningSetup();
+        passesThisHalf = 0;
         step = GameStep::PassHead;
         break;
       case GameStep::PassHead: step = PassHead(); break;
-      case GameStep::NextBatter: step = NextBatter(); break;
-      case GameStep::Introduction: step = Introduction(); break;
-      case GameStep::PassReset: step = PassReset(); break;
-      case GameStep::Input: step = FromPass(KeyCommands()); break;
-      case GameStep::Managing: step = FromPass(ManagingActions()); break;
-      case GameStep::PrePitch: step = FromPass(PrePitchEvents()); break;
-      case GameStep::PlateAppearance: step = PlateAppearanceStep(); break;
-      case GameStep::AfterPlay: step = AfterPlay(); break;
+      case GameStep::NextBatter:
+        // The half-inning's passes follow one another here until three outs or the end of the
+        // game.
+        do {
+          NextBatter();
+          PlayPass(passesThisHalf);
+        } while ((step = PassHead()) == GameStep::NextBatter);
+        break;
       case GameStep::GameOver: break;
     }
   }

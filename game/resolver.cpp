@@ -101,13 +101,10 @@ bool SituationValid() {
 }
 
 // The two season lines the matchup weighs: the batter's (slot bs of the batting team) and the
-// current pitcher's, with the hands as they are compared.
+// current pitcher's.
 struct SeasonLines {
   int32_t AB, H, D, T, HR, BB;          // batter: at-bats, hits, doubles, triples, HR, walks
-  int32_t IP, Hp, Dp, Tp, HRp, BBp, SOp, Gp;  // pitcher: innings and what he allowed, games
-  const std::string& batHand;  // compared as stored
-  const std::string& pitHand;  // upper-cased in every comparison
-  bool dh;
+  int32_t IP, Hp, Dp, Tp, HRp, BBp, SOp;  // pitcher: innings and what he allowed
 };
 
 SeasonLines ReadSeasonLines() {
@@ -116,15 +113,14 @@ SeasonLines ReadSeasonLines() {
   return {t.DatAbIp[bs][it], t.DatH[bs][it],  t.Dat2B[bs][it],  t.Dat3B[bs][it],
           t.DatHR[bs][it],   t.DatBB[bs][it], t.DatAbIp[ip][id], t.DatH[ip][id],
           t.Dat2B[ip][id],   t.Dat3B[ip][id], t.DatHR[ip][id],  t.DatBB[ip][id],
-          t.DatSO[ip][id],   t.DatG[ip][id],  t.Hand[bs][it],   t.Hand[ip][id],
-          IsTrue(Sit.DHInUse)};
+          t.DatSO[ip][id]};
 }
 
 // The platoon edge of the batter's hand against the pitcher's (none for a platoon player
 // facing the other hand).
-float HandEdge(const SeasonLines& l) {
-  const std::string& bat = l.batHand;
-  const std::string& pit = l.pitHand;
+float HandEdge() {
+  const std::string& bat = Teams.Hand[Sit.BatterSlot][Sit.it];  // compared as stored
+  const std::string& pit = Teams.Hand[Sit.ip][Sit.id];          // upper-cased in every comparison
   if (IsSetText(Teams.PlatoonCode[Sit.BatterSlot][Sit.it]) && !EqualsUpper(bat, pit)) return 0.0f;
   if (IsCode(bat, 'R')) {
     if (IsUpperCode(pit, 'R')) {
@@ -152,7 +148,7 @@ float HandEdge(const SeasonLines& l) {
 void AddFatigue(const SeasonLines& l, float& A) {
   const TeamTables& t = Teams;
   const int32_t id = Sit.id, ip = Sit.ip;
-  if (IsTrue(t.HasGSData[id]) && l.Gp != 0 && l.IP != 0) {
+  if (IsTrue(t.HasGSData[id]) && t.DatG[ip][id] != 0 && l.IP != 0) {
     int32_t stamina = PitcherStamina(ip, id);
     if (stamina < 1) stamina = 1;
     A += 0.175f * F(Tally.PitchCount[id]) / F(stamina) - 0.0965f;
@@ -206,7 +202,7 @@ float SeasonCatchUp(const SeasonLines& l, float& homeRunFactor) {
 float BattingAdvantage(const SeasonLines& l, float& homeRunFactor) {
   const TeamTables& t = Teams;
   const int32_t it = Sit.it, id = Sit.id;
-  float A = 1.0f + HandEdge(l);
+  float A = 1.0f + HandEdge();
   if (IsCode(Cfg.ParkEffects, 'Y')) A += t.ParkBat[it] + t.ParkPit[id];
   if (Cfg.HomeFieldFactor != 0) {
     // Only the setting's being on matters; the edge is always 0.03, and the visitor's batter
@@ -249,20 +245,20 @@ struct LineRates {
   float PA;
 };
 
-LineRates PlateAppearanceRates(const SeasonLines& l, float homeRunFactor, float ibbShare) {
+LineRates PlateAppearanceRates(const SeasonLines& l, bool dh, float homeRunFactor, float ibbShare) {
   const TeamTables& t = Teams;
   const int32_t it = Sit.it, id = Sit.id, bs = Sit.BatterSlot;
   Rates r{};
   float BF = BattersFaced(l.IP, l.Hp, l.BBp, l.SOp);
   if (BF == 0.0f) BF = 1.0f;  // taken before the hit-batter rate divides by it
-  r.q = (l.dh ? 0.065f : 0.045f) * F(l.BBp) / BF;
+  r.q = (dh ? 0.065f : 0.045f) * F(l.BBp) / BF;
   if (const unsigned char grade = HbpGradeCode(t.HbpGrade[bs][it]); grade != 0)
     r.q *= HbpWeight(grade);
   float sac = 0.0f;
   if (t.TeamSpeed[it] > 2.5f)
     sac = 0.017f * t.TeamSpeed[it] - 0.04f;
   else
-    sac = l.dh ? 0.01f : 0.012f;
+    sac = dh ? 0.01f : 0.012f;
   float PA = F(l.BB) + F(l.AB) + BF * r.q + sac * F(l.AB);
   if (PA == 0.0f) PA = 1.0f;
   const float hbpExpected = BF * r.q;
@@ -502,13 +498,12 @@ uint32_t Bits(float x) { return std::bit_cast<uint32_t>(x); }
 
 // Everything the rates of a batter against a pitcher are worked out from, up to the steps that
 // depend on the moment (the bases, the hot bat, pitching around, the batting advantage). The
-// same batter faces the same pitcher for most of a game, so the last answer is kept with this
-// key and reused while every field matches. Reals are held as their bits: 0 and -0 or two NaNs
-// never pass for each other.
+// same batter faces the same pitcher again and again, so the answers are kept with this key and
+// reused while every field matches. Reals are held as their bits: 0 and -0 or two NaNs never
+// pass for each other. A key of all zeros (team 0) matches no matchup.
 struct RateKey {
   int32_t it, id;
-  int32_t AB, H, D, T, HR, BB;
-  int32_t IP, Hp, Dp, Tp, HRp, BBp, SOp;
+  SeasonLines l;
   int32_t hbpGrade;      // HbpGradeCode of the batter's grade
   int32_t switches;      // DH in use, intentional walks removed, pitchers' home runs on file
   int32_t levelBat, levelPit;
@@ -531,29 +526,14 @@ bool SameKey(const RateKey& a, const RateKey& b) {
   return diff == 0;
 }
 
-// The key of the current matchup; false when the rates cannot be kept (cross-era
-// normalisation reads further league tables).
-bool MakeRateKey(const SeasonLines& l, float homeRunFactor, float ibbShare, RateKey& k) {
+// The rest of the current matchup's key, past the season lines already in it.
+void FillRateKey(RateKey& k, bool dh, float homeRunFactor, float ibbShare) {
   const TeamTables& t = Teams;
   const int32_t it = Sit.it, id = Sit.id;
-  if (Normalising()) return false;
   k.it = it;
   k.id = id;
-  k.AB = l.AB;
-  k.H = l.H;
-  k.D = l.D;
-  k.T = l.T;
-  k.HR = l.HR;
-  k.BB = l.BB;
-  k.IP = l.IP;
-  k.Hp = l.Hp;
-  k.Dp = l.Dp;
-  k.Tp = l.Tp;
-  k.HRp = l.HRp;
-  k.BBp = l.BBp;
-  k.SOp = l.SOp;
   k.hbpGrade = HbpGradeCode(t.HbpGrade[Sit.BatterSlot][it]);
-  k.switches = (l.dh ? 1 : 0) | (IsTrue(Cfg.IbbRemoved) ? 2 : 0) | (IsTrue(t.HasPitHR[id]) ? 4 : 0);
+  k.switches = (dh ? 1 : 0) | (IsTrue(Cfg.IbbRemoved) ? 2 : 0) | (IsTrue(t.HasPitHR[id]) ? 4 : 0);
   k.levelBat = t.LgLevel[it];
   k.levelPit = t.LgLevel[id];
   k.teamSpeed = Bits(t.TeamSpeed[it]);
@@ -567,7 +547,6 @@ bool MakeRateKey(const SeasonLines& l, float homeRunFactor, float ibbShare, Rate
   k.hrRate = Bits(t.LgHRRate[id]);
   k.homeRunFactor = Bits(homeRunFactor);
   k.ibbShare = Bits(ibbShare);
-  return true;
 }
 
 // The rates of a matchup as far as they hold for every plate appearance of it, with the walk
@@ -578,8 +557,9 @@ struct MatchUpRates {
   BaseChances plain;  // LeagueChances of the unchanged rates
 };
 
-void WorkOutRates(const SeasonLines& l, float homeRunFactor, float ibbShare, MatchUpRates& m) {
-  m.line = PlateAppearanceRates(l, homeRunFactor, ibbShare);
+void WorkOutRates(const SeasonLines& l, bool dh, float homeRunFactor, float ibbShare,
+                  MatchUpRates& m) {
+  m.line = PlateAppearanceRates(l, dh, homeRunFactor, ibbShare);
   MeetHalfway(m.line.r);
   NormaliseEras(m.line.r, l);
   m.w = WalkOdds(m.line.r);
@@ -589,23 +569,27 @@ void WorkOutRates(const SeasonLines& l, float homeRunFactor, float ibbShare, Mat
 struct KeptRates {
   RateKey key{};
   MatchUpRates rates{};
-  bool set = false;
 };
-// One kept matchup for each batting slot of each side: the batting order comes round to the
-// same batter against the same pitcher every nine plate appearances.
-KeptRates Kept[SlotCount][TeamCount];
+// Kept matchups for each batter's slot of each side, one for each of 16 pitchers' slots (by the
+// slot's last four bits): a staff fits without two pitchers sharing a place, so a batter keeps
+// his rates against every pitcher he meets, from game to game while the same teams play.
+constexpr int32_t PitcherWays = 16;
+KeptRates Kept[SlotCount][2][PitcherWays];
 
-const MatchUpRates& RatesFor(const SeasonLines& l, float homeRunFactor) {
-  KeptRates& kept = Kept[Sit.BatterSlot][Sit.it];
-  const float ibbShare = IntentionalShare(Sit.it, l.dh);
-  RateKey key;
-  if (!MakeRateKey(l, homeRunFactor, ibbShare, key)) {
-    kept.set = false;
-    WorkOutRates(l, homeRunFactor, ibbShare, kept.rates);
-  } else if (!kept.set || !SameKey(kept.key, key)) {
-    WorkOutRates(l, homeRunFactor, ibbShare, kept.rates);
+// The rates of the current matchup; key holds its season lines and gets the rest here.
+const MatchUpRates& RatesFor(RateKey& key, bool dh, float homeRunFactor) {
+  KeptRates& kept = Kept[Sit.BatterSlot][Sit.it - 1][Sit.ip % PitcherWays];
+  const float ibbShare = IntentionalShare(Sit.it, dh);
+  if (Normalising()) {
+    // Cross-era normalisation reads further league tables: such rates are never kept.
+    kept.key = RateKey{};
+    WorkOutRates(key.l, dh, homeRunFactor, ibbShare, kept.rates);
+    return kept.rates;
+  }
+  FillRateKey(key, dh, homeRunFactor, ibbShare);
+  if (!SameKey(kept.key, key)) {
+    WorkOutRates(key.l, dh, homeRunFactor, ibbShare, kept.rates);
     kept.key = key;
-    kept.set = true;
   }
   return kept.rates;
 }
@@ -625,10 +609,12 @@ float OddsRatio(float p, float b, float l) {
 
 MatchUpChances MatchUp() {
   if (!SituationValid()) return {};
-  const SeasonLines lines = ReadSeasonLines();
+  RateKey key;
+  key.l = ReadSeasonLines();
+  const bool dh = IsTrue(Sit.DHInUse);
   float homeRunFactor = 1.0f;
-  const float A = BattingAdvantage(lines, homeRunFactor);
-  const MatchUpRates& kept = RatesFor(lines, homeRunFactor);
+  const float A = BattingAdvantage(key.l, homeRunFactor);
+  const MatchUpRates& kept = RatesFor(key, dh, homeRunFactor);
   Dbg.DbgHBPEstN = RoundHalfEven(F(Dbg.DbgHBPEstN) + kept.line.hbpExpected);
   Dbg.DbgHBPEst = RoundHalfEven(F(Dbg.DbgHBPEst) + kept.line.PA);
   const bool hot = HotBat();

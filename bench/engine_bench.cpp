@@ -47,6 +47,7 @@
 #include "platform/platform.h"
 #include "shell/config_file.h"
 #include "shell/game_setup.h"
+#include "shell/program_state.h"
 #include "stats/stat_set.h"
 #include "toolkit/picture.h"
 
@@ -327,7 +328,8 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  ResetSharedState();
+  // Every table as the program has it when it starts, with the room its reset takes up front.
+  ResetProgramState();
   plat::StartHeadless(25, 80);
   SeedRandom(12345);
   if (!LoadLeagueAverages(folder))

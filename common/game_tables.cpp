@@ -39,7 +39,10 @@ SeasonRecords Season;
 
 void ResetSeasonRecords() {
   Season = SeasonRecords{};
-  // The season's highlights take their room once, not a little more at a time during the run.
-  Season.SeasonHighlights.reserve(MaxSeasonHighlights);
+  // The season's highlights, the game's first five and the standings take their room once, not a
+  // little more at a time during the run.
+  Season.SeasonHighlights.Reserve();
   Season.SeasonHighlightGames.reserve(MaxSeasonHighlights);
+  for (std::string& text : Season.GameHilite) text.reserve(HighlightRoom);
+  Season.Standings.reserve(MaxStandings + 1);
 }

@@ -1,12 +1,49 @@
 // Season records kept by the statistics while games are played: the highlights of the season
 // and of the game in progress, and the standings table.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 constexpr int32_t MaxSeasonHighlights = 400;
 constexpr int32_t MaxGameHighlights = 5;
+constexpr size_t HighlightRoom = 64;       // characters kept for each highlight text
+// The standings table holds at most this many teams (rows 1..1500).
+constexpr int32_t MaxStandings = 1500;
+
+// The season's highlights in the order they were raised. Reserve gives every one of the
+// MaxSeasonHighlights texts its room at once, so that a highlight raised during a run is copied
+// into room already there (a text longer than HighlightRoom takes more, for itself alone).
+class HighlightList {
+ public:
+  void Reserve() {
+    if (texts_.size() < static_cast<size_t>(MaxSeasonHighlights)) texts_.resize(MaxSeasonHighlights);
+    for (std::string& text : texts_) text.reserve(HighlightRoom);
+  }
+  size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  const std::string& operator[](size_t i) const { return texts_[i]; }
+  void push_back(std::string_view text) {
+    if (count_ < texts_.size())
+      texts_[count_].assign(text);
+    else
+      texts_.emplace_back(text);
+    ++count_;
+  }
+  // Empties the list; the room stays for the next run.
+  void clear() { count_ = 0; }
+  // Two lists are equal when they hold the same texts, whatever room each keeps.
+  bool operator==(const HighlightList& other) const {
+    return count_ == other.count_ && std::equal(texts_.begin(), texts_.begin() + static_cast<std::ptrdiff_t>(count_),
+                                                other.texts_.begin());
+  }
+
+ private:
+  std::vector<std::string> texts_;  // entries 0..count_-1 are the highlights
+  size_t count_ = 0;
+};
 
 struct StandingsRow {
   std::string League, Division, Team;
@@ -16,7 +53,7 @@ struct StandingsRow {
 };
 
 struct SeasonRecords {
-  std::vector<std::string> SeasonHighlights;    // at most 400
+  HighlightList SeasonHighlights;               // at most 400
   std::vector<int32_t> SeasonHighlightGames;    // the game of each, GamesPlayed + 1 when raised
   std::string GameHilite[MaxGameHighlights + 1];  // the first five of the game, 1..5
   int32_t GameHiliteCount = 0;

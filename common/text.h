@@ -47,6 +47,14 @@ inline std::string_view RTrimmed(std::string_view s) {
   return s;
 }
 
+// An empty text with room for `room` characters, for a buffer that is put together afresh at
+// each use: made with its room when the program starts, it takes no memory while games run.
+inline std::string WithRoom(size_t room) {
+  std::string text;
+  text.reserve(room);
+  return text;
+}
+
 // Leading and trailing blanks removed.
 inline std::string Trim(std::string s) {
   s = RTrim(std::move(s));

@@ -13,6 +13,7 @@
 #include "common/settings.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
+#include "common/text.h"
 #include "common/truth.h"
 #include "game/driver_steps.h"
 #include "game/shell_host.h"
@@ -104,6 +105,9 @@ std::string Counted(int32_t n, const char* none, const char* one, const char* ma
   return std::to_string(n) + many;
 }
 
+// The play log's lineup heading is put together here, in room taken when the program starts.
+std::string LineupHeading = WithRoom(32);
+
 // A number written with one leading blank, as the game's remarks print positive counts.
 std::string Blanked(int32_t n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
 
@@ -191,8 +195,7 @@ GameStep PreGameSetup() {
   Sit.RunsBefore = 0;
   for (int32_t team = 1; team <= 2; ++team) {
     Sit.id = team;
-    static std::string heading;  // keeps its room from game to game
-    AddPlay(0, 0, "X", heading.assign("~Lineup: ").append(Teams.TeamName[team]));
+    AddPlay(0, 0, "X", LineupHeading.assign("~Lineup: ").append(Teams.TeamName[team]));
     for (int32_t slot = 1; slot <= 9; ++slot) {
       Sit.Ref = Teams.RefPtr[slot][team];
       int32_t position = Teams.PosCode[slot][team];

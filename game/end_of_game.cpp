@@ -48,6 +48,9 @@ int32_t LastPitcher(int32_t team) {
 
 bool InRoster(int32_t slot) { return slot >= 1 && slot <= MaxPlayerSlot; }
 
+// A few-hitter's highlight is put together here before it is stored.
+std::string FewHitterLine = WithRoom(HighlightRoom);
+
 void ClosingTallies() {
   if (Cfg.DebugOpt == "Y") {
     for (int32_t team = 1; team <= 2; ++team) {
@@ -130,7 +133,7 @@ void Highlights() {
     if (Tally.Hits[team] > Cfg.HiliteFewHits) continue;
     const int32_t other = 3 - team;
     const std::string count = Tally.Hits[team] == 0 ? "No" : std::to_string(Tally.Hits[team]);
-    static std::string line;  // keeps its room from game to game
+    std::string& line = FewHitterLine;
     line.clear();
     if (Tally.np[other] == 1) {
       int32_t pitcher = Tally.iyp[1][other];

@@ -11,6 +11,7 @@
 #include "common/settings.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
+#include "common/text.h"
 #include "common/truth.h"
 #include "game/play_by_play.h"
 #include "model/messages.h"
@@ -31,6 +32,9 @@ using play::SoundsOn;
 using play::Talking;
 
 bool InSlot(int32_t v) { return v >= 0 && v <= MaxPlayerSlot; }
+
+// The home run's remark is put together here, in room taken when the program starts.
+std::string HomeRunLine = WithRoom(CommentLineWidth);
 
 // The batter, the pitcher and both teams name real table entries (the routines index by them).
 bool SituationOk() {
@@ -406,8 +410,7 @@ void HomeRun() {
 
   RecordAfterHomeRun();
   s.PlayCode = "HR";
-  static std::string line;  // keeps its room from one home run to the next
-  line.assign("Home Run by ");
-  AppendFullName(line, Teams.PlayerName[s.BatterSlot][it]);
-  AddComment(id, line);
+  HomeRunLine.assign("Home Run by ");
+  AppendFullName(HomeRunLine, Teams.PlayerName[s.BatterSlot][it]);
+  AddComment(id, HomeRunLine);
 }

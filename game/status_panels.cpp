@@ -12,6 +12,7 @@
 #include "common/settings.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
+#include "common/text.h"
 #include "common/truth.h"
 #include "toolkit/format.h"
 #include "toolkit/picture.h"
@@ -23,6 +24,10 @@ bool ValidSlot(int32_t slot) { return slot >= 1 && slot <= MaxPlayerSlot; }
 bool ValidTeam(int32_t team) { return team >= 1 && team <= 2; }
 
 std::string Blanked(int32_t n) { return " " + std::to_string(n); }
+
+// The progress line of a run without the game screen is put together here, in room for the
+// largest game numbers taken when the program starts: drawing it during a run takes no memory.
+std::string GameOfLine = WithRoom(40);
 
 // One statistics line under construction: figures right-justified at fixed 1-based columns.
 class PanelLine {
@@ -258,7 +263,8 @@ void ShowGameOf() {
       QPrint(7, Geo.ConsoleCols - 10, Sched.SchDate, Colors.AttrWindow);
     }
   } else {
-    QPrint(1, 1, "Game:" + Blanked(g) + " of" + Blanked(n) + " ", Colors.AttrWindow);
+    QPrint(1, 1, GameOfLine.assign("Game:").append(Blanked(g)).append(" of").append(Blanked(n)).append(" "),
+           Colors.AttrWindow);
     if (schedule) QPrint(1, Geo.ConsoleCols - 8, Sched.SchDate, Colors.AttrWindow);
   }
 }

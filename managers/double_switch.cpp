@@ -9,6 +9,7 @@
 #include "common/random.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
+#include "common/text.h"
 #include "common/truth.h"
 #include "model/model.h"
 #include "model/tallies.h"
@@ -55,12 +56,14 @@ std::string Trimmed(std::string text) {
   return text;
 }
 
-// The play-log lines of a switch are put together in one buffer that keeps its room from one
-// switch to the next (the log takes its own copy of each line).
+// The play-log lines of a switch are put together in one buffer, made with room for the longest
+// (two short names and a position) so that a switch during a game takes no memory; the log
+// takes its own copy of each line.
+std::string SwitchLine = WithRoom(64);
+
 std::string& LogLine() {
-  static std::string line;
-  line.clear();
-  return line;
+  SwitchLine.clear();
+  return SwitchLine;
 }
 
 }  // namespace

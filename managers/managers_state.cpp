@@ -1,6 +1,7 @@
 // The one reset of the managers' own state (see managers_state.h).
 #include "managers/managers_state.h"
 
+#include "common/team_tables.h"
 #include "managers/lineups.h"
 #include "managers/manage.h"
 #include "managers/pinch_hitters.h"
@@ -10,6 +11,8 @@ void ResetManagersState() {
   PHList = PinchHitCandidates{};
   Snapshot = SlotSnapshot{};
   LastManage = ManageCall{};
-  LastManage.Trail.reserve(32);  // room for the longest trail of checkpoints, taken once
+  // Room for the longest trail, taken once: a digit for each checkpoint passed and one for each
+  // bench player the pinch-hit search takes.
+  LastManage.Trail.reserve(2 * MaxPlayerSlot + 32);
   Menus = StrategyMenuState{};
 }

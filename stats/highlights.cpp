@@ -6,16 +6,23 @@
 #include "common/season_records.h"
 #include "common/settings.h"
 #include "common/team_tables.h"
+#include "common/text.h"
 #include "common/truth.h"
 #include "stats/stat_files.h"
 #include "toolkit/format.h"
 
+namespace {
+
+// A highlight is put together here before it is stored.
+std::string Line = WithRoom(HighlightRoom);
+
+}  // namespace
+
 void HighlightLine(int32_t team, int32_t reference, const std::string& text) {
   if (reference < 0 || reference > MaxPlayerSlot || team < 0 || team > 2) return;
-  static std::string line;  // keeps its room from one highlight to the next
-  line.clear();
-  AppendFullName(line, Teams.OrigName[reference][team]);
-  AddHighlight(line.append(",").append(text));
+  Line.clear();
+  AppendFullName(Line, Teams.OrigName[reference][team]);
+  AddHighlight(Line.append(",").append(text));
 }
 
 void AddHighlight(const std::string& text) {

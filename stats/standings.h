@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <string>
 
-// The table holds at most this many teams (rows 1..1500).
-constexpr int32_t MaxStandings = 1500;
+#include "common/season_records.h"  // MaxStandings
 
 // Find the team in the standings (appending it with no wins and losses) and write its index.
 // A team that no longer fits in a full table gets index 0, the unused entry.

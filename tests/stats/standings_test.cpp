@@ -152,10 +152,35 @@ TEST_F(StandingsScreen, HighlightsShowTheGameTheyCameIn) {
   EXPECT_TRUE(twelfth);
 }
 
+TEST_F(StandingsScreen, ANewRunShowsOnlyItsOwnHighlights) {
+  Team("A", "E", "87 Gulls", 1, 0);
+  // A text longer than the room each highlight keeps is held whole.
+  const std::string longOne = "Bartholomew Fitzgerald, " + std::string(70, '9') + "-game streak ends";
+  for (const std::string& text : {std::string("Old Adams, 5 hits"), std::string("Old Vance, 2-Hitter"), longOne})
+    AddHighlight(text);
+  ASSERT_EQ(Season.SeasonHighlights.size(), 3u);
+  EXPECT_EQ(Season.SeasonHighlights[2], longOne);
+  // The run ends and the next one raises a single highlight: the earlier texts still held in
+  // the list's room are not among its highlights.
+  Season.SeasonHighlights.clear();
+  Season.SeasonHighlightGames.clear();
+  AddHighlight("New Moss, 4 SB's");
+  Standings(FalseVal);
+  std::string screen;
+  for (int32_t row = 1; row <= 25; ++row) screen += Row(row) + "\n";
+  EXPECT_NE(screen.find("New Moss, 4 SB's"), std::string::npos);
+  EXPECT_EQ(screen.find("Old "), std::string::npos);
+  // A run keeps its first 400 highlights.
+  for (int32_t i = 0; i < MaxSeasonHighlights + 10; ++i) AddHighlight("Filler " + std::to_string(i));
+  ASSERT_EQ(Season.SeasonHighlights.size(), static_cast<size_t>(MaxSeasonHighlights));
+  EXPECT_EQ(Season.SeasonHighlights[MaxSeasonHighlights - 1], "Filler 398");
+}
+
 TEST_F(StandingsScreen, HighlightsPanelOnlyWhenNewOnesCameIn) {
   Team("A", "E", "87 Gulls", 1, 0);
   Team("A", "E", "87 Herons", 0, 1);
-  Season.SeasonHighlights = {"Al Adams, 5 hits", "Vic Vance, 2-Hitter"};
+  Season.SeasonHighlights.push_back("Al Adams, 5 hits");
+  Season.SeasonHighlights.push_back("Vic Vance, 2-Hitter");
   Standings(FalseVal);
   EXPECT_NE(Row(8).find("Hi-Lites"), std::string::npos);  // two teams end at row 6
   EXPECT_NE(Row(9).find("Al Adams, 5 hits"), std::string::npos);

@@ -7,6 +7,7 @@
 #include "common/team_tables.h"
 
 TeamTables Teams;
+uint64_t RosterEdits[TeamCount]{};
 LeagueAverages LgAvg;
 GameSituation Sit;
 StrategyFlags Flags;
@@ -19,6 +20,7 @@ void ResetTeamTables() {
   static const LeagueAverages blankAverages;
   Teams = blankTeams;
   LgAvg = blankAverages;
+  for (int32_t team = 0; team < TeamCount; ++team) NoteRosterEdit(team);
 }
 
 void ResetGameState() {

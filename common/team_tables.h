@@ -138,6 +138,16 @@ struct TeamTables {
 };
 extern TeamTables Teams;
 
+// How often each team's roster slots have been edited: every exchange or copy of slots, every
+// "removed from game" mark and every other change of a slot's player, position or figures adds
+// one, and so do loading a team, the start of a game and the reset of the tables. Caches of
+// what a roster yields (the computer manager's bench ratings) compare it with the count they
+// were built at. Never set back, so an old count cannot come round again.
+extern uint64_t RosterEdits[TeamCount];
+inline void NoteRosterEdit(int32_t team) {
+  if (team >= 0 && team < TeamCount) ++RosterEdits[team];
+}
+
 // One record of the league-average table, built from the configuration file.
 struct LeagueAvgRec {
   std::string Year;      // 4 characters: the season, or "DEF " for the league's default record
@@ -165,5 +175,6 @@ struct LeagueAverages {
 };
 extern LeagueAverages LgAvg;
 
-// Re-create the team tables (and the league-average table) empty.
+// Re-create the team tables (and the league-average table) empty; each team's roster edits
+// count moves on.
 void ResetTeamTables();

@@ -179,6 +179,7 @@ bool KeepPinchPlayer(int32_t placeSlot, const std::string& name, int32_t top, in
   AddPlay(0, 0, "X", "** " + ShortName(placeSlot, id) + " stays in at " + PosAbbr[position]);
   AddPlay(0, 0, "X", "** for " + ShortName(holder, id));
   if (holder != 0) std::swap(Teams.PosCode[holder][id], Teams.PosCode[placeSlot][id]);
+  NoteRosterEdit(id);
   return false;
 }
 

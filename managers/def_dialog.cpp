@@ -153,6 +153,7 @@ void DefDialog(int32_t topOffset, int32_t team) {
     }
     if (refused) continue;
     std::swap(Teams.PosCode[a][team], Teams.PosCode[b][team]);
+    NoteRosterEdit(team);
     if (Sit.Inning > 0) {
       AddPlay(0, 0, "X", "[DEF]" + ShortName(a, team) + " to " + Abbr(Teams.PosCode[a][team]));
       AddPlay(0, 0, "X", "[DEF]" + ShortName(b, team) + " to " + Abbr(Teams.PosCode[b][team]));

@@ -53,6 +53,7 @@ struct RestoredSlots {
 // slot is not looked for, and only one that several slots hold (a damaged roster) or that lies
 // outside the roster's range is searched for slot by slot, in the scan order, as always.
 void RestoreTeam(int32_t team) {
+  NoteRosterEdit(team);
   const RestoredSlots slots(team);
   int32_t holders[SlotCount] = {};  // how many scanned slots hold each reference
   int32_t at[SlotCount] = {};       // the scan index of a reference that one slot holds

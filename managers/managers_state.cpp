@@ -9,6 +9,7 @@
 
 void ResetManagersState() {
   PHList = PinchHitCandidates{};
+  ForgetBenchMemos();
   Snapshot = SlotSnapshot{};
   LastManage = ManageCall{};
   // Room for the longest trail, taken once: a digit for each checkpoint passed and one for each

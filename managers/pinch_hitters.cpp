@@ -44,9 +44,8 @@ bool FitsPosition(int32_t batterPos, int32_t i, int32_t it) {
   return FitsByPosCode(batterPos, Teams.PosCode[i][it]);
 }
 
-// The candidate's rating for this plate appearance: his bat, a bench specialist's mark, the
-// platoon edge against the pitcher and a small nod to the first bench lines of the team file.
-float MatchupRating(float v, int32_t i, int32_t it) {
+// A bench specialist's mark on his bat: the share of his games he did not take the field in.
+float SpecialistMark(float v, int32_t i, int32_t it) {
   if (Teams.DatG[i][it] > 0 && Teams.DatAbIp[i][it] > 40) {
     int32_t fieldGames = 0;
     for (int32_t k = 1; k <= 4; ++k)
@@ -57,14 +56,32 @@ float MatchupRating(float v, int32_t i, int32_t it) {
       v += std::clamp(bonus, 0.0f, 0.07f);
     }
   }
-  const int32_t id = Checked(Sit.id, 1, 2, "team in the field");
-  const int32_t ip = Checked(Sit.ip, 0, MaxPlayerSlot, "pitcher's slot");
-  const char h = UpperFirst(Teams.Hand[i][it]), p = UpperFirst(Teams.Hand[ip][id]);
+  return v;
+}
+
+// The platoon edge against a pitcher batting hand p (upper case) and a small nod to the first
+// bench lines of the team file.
+float HandsAndNod(float v, int32_t i, int32_t it, char p) {
+  const char h = UpperFirst(Teams.Hand[i][it]);
   if (h == 'S' || h == 'B' || h != p) v += 0.07f;
   if (h == 'L' && p == 'L') v = std::max(v - 0.2f, 0.001f);
   const int32_t reference = Teams.RefPtr[i][it];
   if (reference >= Teams.StaffEnd[it] + 1 && reference <= Teams.StaffEnd[it] + 3) v += 0.02f;
   return v;
+}
+
+// The hand of the pitcher the batting team faces.
+char PitcherHand() {
+  const int32_t id = Checked(Sit.id, 1, 2, "team in the field");
+  const int32_t ip = Checked(Sit.ip, 0, MaxPlayerSlot, "pitcher's slot");
+  return UpperFirst(Teams.Hand[ip][id]);
+}
+
+// The candidate's rating for this plate appearance: his bat, a bench specialist's mark, the
+// platoon edge against the pitcher and a small nod to the first bench lines of the team file.
+float MatchupRating(float v, int32_t i, int32_t it) {
+  v = SpecialistMark(v, i, it);
+  return HandsAndNod(v, i, it, PitcherHand());
 }
 
 void AddCandidate(int32_t i, int32_t it, std::string& trail) {
@@ -215,14 +232,130 @@ bool BenchEligible(int32_t i, int32_t it, bool forRunner, bool batterIsPitcher) 
   return EligibleInScan(i, it, forRunner, batterIsPitcher, scan);
 }
 
+namespace {
+
+// A team's bench as the pinch-hitter search last found it: every bench player it may try, in
+// slot order, with the batting positions he may stand in for and his ratings, worked out the
+// first time a search needs them. It stays good while the team's roster edits count, its staff
+// end and the pitchers it has used today are those it was built with; the matchup key follows
+// the pitcher's hand. Kept only where nothing else counts: no two-way player's last-reliever
+// test (the bullpen changes from pitch to pitch) and no scaling for overuse (the replayed
+// season's figures).
+struct BenchEntry {
+  int16_t slot = 0;
+  bool rated = false;
+  char adjHand = 0;          // the pitcher's hand AdjKey holds the edge against (0: none yet)
+  uint32_t positions = 0;    // bit p: he may bat for a batter at position p (0..31)
+  float marked = 0.0f;       // his bat with the specialist's mark
+  PackedRatingKey raw{}, adj{};
+};
+
+struct BenchMemo {
+  bool built = false;
+  uint64_t edits = 0;
+  int32_t staffEnd = 0;
+  int32_t pitchedCount = 0;
+  int32_t pitched[MaxPitchersUsed + 1]{};  // Tally.iyp 1..pitchedCount
+  int32_t count = 0;
+  BenchEntry entry[SlotCount]{};
+};
+
+BenchMemo BenchMemos[TeamCount];
+
+constexpr int32_t MemoPositions = 32;
+
+// The batting positions 0..31 slot i may pinch-hit for: FitsPosition for each.
+uint32_t PositionsFor(int32_t i, int32_t it) {
+  uint32_t bits = 1u << 1 | 1u << 10;
+  if (Teams.PlayPos[1][i][it] > 0 && Teams.PlayPosG[1][i][it] > 0) {
+    for (int32_t k = 1; k <= 4; ++k) {
+      const int32_t listed = Teams.PlayPos[k][i][it];
+      if (listed >= 0 && listed < MemoPositions) bits |= 1u << listed;
+    }
+  } else {
+    for (int32_t p = 2; p <= 9; ++p)
+      if (FitsByPosCode(p, Teams.PosCode[i][it])) bits |= 1u << p;
+  }
+  return bits;
+}
+
+bool MemoCurrent(const BenchMemo& memo, int32_t it, int32_t used) {
+  if (!memo.built || memo.edits != RosterEdits[it] || memo.staffEnd != Teams.StaffEnd[it] ||
+      memo.pitchedCount != used)
+    return false;
+  for (int32_t k = 1; k <= used; ++k)
+    if (memo.pitched[k] != Tally.iyp[k][it]) return false;
+  return true;
+}
+
+BenchMemo& CurrentMemo(int32_t it) {
+  BenchMemo& memo = BenchMemos[it];
+  const int32_t used = std::clamp(Tally.np[it], 0, MaxPitchersUsed);
+  if (MemoCurrent(memo, it, used)) return memo;
+  memo.built = true;
+  memo.edits = RosterEdits[it];
+  memo.staffEnd = Teams.StaffEnd[it];
+  memo.pitchedCount = used;
+  for (int32_t k = 1; k <= used; ++k) memo.pitched[k] = Tally.iyp[k][it];
+  memo.count = 0;
+  BenchScan scan(it);
+  for (int32_t slot = std::max(Teams.StaffEnd[it] + 1, 1); slot <= MaxPlayerSlot; ++slot) {
+    if (Teams.PlayerName[slot][it].empty() || !EligibleInScan(slot, it, false, false, scan)) continue;
+    BenchEntry& entry = memo.entry[memo.count++];
+    entry = BenchEntry{};
+    entry.slot = static_cast<int16_t>(slot);
+    entry.positions = PositionsFor(slot, it);
+  }
+  return memo;
+}
+
+// The search from the team's bench memo: the same candidates, keys and trail as the scan.
+void CandidatesFromMemo(int32_t it, int32_t position, char pitcherHand, std::string& trail) {
+  BenchMemo& memo = CurrentMemo(it);
+  int32_t tried = 0;
+  for (int32_t k = 0; k < memo.count; ++k) {
+    BenchEntry& entry = memo.entry[k];
+    if ((entry.positions >> position & 1u) == 0) continue;
+    ++tried;
+    if (PHList.Av >= MaxPHCand) continue;  // a sixteenth candidate is not kept
+    if (!entry.rated) {
+      const float v = OveruseOPS(entry.slot, it);
+      entry.raw = PackRatingKey(v);
+      entry.marked = SpecialistMark(v, entry.slot, it);
+      entry.rated = true;
+    }
+    if (entry.adjHand != pitcherHand || pitcherHand == 0) {
+      entry.adj = PackRatingKey(HandsAndNod(entry.marked, entry.slot, it, pitcherHand));
+      entry.adjHand = pitcherHand;
+    }
+    PHCandRec& candidate = PHList.PHCand[++PHList.Av];
+    candidate.Slot = entry.slot;
+    candidate.RawKey = entry.raw;
+    candidate.AdjKey = entry.adj;
+  }
+  trail.append(static_cast<size_t>(tried), '2');
+}
+
+}  // namespace
+
+void ForgetBenchMemos() {
+  for (BenchMemo& memo : BenchMemos) memo.built = false;
+}
+
 void FindPHCandidates(std::string& trail, int32_t& i) {
   const int32_t it = Checked(Sit.it, 1, 2, "team at bat");
   const int32_t batter = Checked(Sit.BatterSlot, 1, 9, "batter's slot");
   PHList.Av = 0;
   const int32_t position = Teams.PosCode[batter][it];
+  const int32_t first = std::max(Teams.StaffEnd[it] + 1, 1);
+  if (Teams.LineupDup[it] == FalseVal && Cfg.BatterOveruse == FalseVal && position >= 0 &&
+      position < MemoPositions && Sit.id >= 1 && Sit.id <= 2 && Sit.ip >= 0 && Sit.ip <= MaxPlayerSlot) {
+    CandidatesFromMemo(it, position, PitcherHand(), trail);
+    i = std::max(first, MaxPlayerSlot + 1);
+    return;
+  }
   const bool batterIsPitcher = position == 1;
   BenchScan scan(it);
-  const int32_t first = std::max(Teams.StaffEnd[it] + 1, 1);
   i = first;
   for (int32_t slot = first; slot <= MaxPlayerSlot; ++slot) {
     // An empty slot is turned away first, here: most of the slots past the bench are empty.

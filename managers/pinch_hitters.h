@@ -36,8 +36,11 @@ void ClearPHCand();
 bool BenchEligible(int32_t i, int32_t it, bool forRunner, bool batterIsPitcher);
 // Fill PHList with the bench players who may bat for the batter in Sit.BatterSlot of Sit.it;
 // appends "2" to the trail for every candidate tried. i follows the bench slot being looked at,
-// for the computer manager's error report.
+// for the computer manager's error report. What it finds on a team's bench is kept for the next
+// search until the team's roster edits count (RosterEdits) or the pitchers it used change.
 void FindPHCandidates(std::string& trail, int32_t& i);
+// Drop what the searches kept of both benches.
+void ForgetBenchMemos();
 // Put a pinch hitter in for the batter: for a computer-managed side the bench player it chose
 // (substituteSlot; a value not above StaffEnd changes nothing), for a person's side the one
 // picked on the bench screen. Out: the bench slot now holding the replaced batter, 0 when

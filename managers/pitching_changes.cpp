@@ -99,6 +99,7 @@ namespace {
 // Installs pitcher p as the team's pitcher: the pitchers used, his pitch count and day, the
 // save candidates and, without the designated hitter, his place in the batting order.
 void BringIn(int32_t& newSlot, int32_t team, int32_t p) {
+  NoteRosterEdit(team);
   newSlot = p;
   Sit.ip = p;
   Tally.CurPitcher[team] = p;
@@ -148,6 +149,7 @@ void BringIn(int32_t& newSlot, int32_t team, int32_t p) {
 }  // namespace
 
 void MovePitcherIn(int32_t slot, int32_t team) {
+  NoteRosterEdit(team);
   if (!ValidSlot(slot) || !ValidTeam(team)) {
     plat::Beep();
     return;

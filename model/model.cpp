@@ -37,6 +37,7 @@ std::string ShortFrom(const std::string& name, int32_t sameLastName) {
 }  // namespace
 
 void SwitchPlayers(int32_t slot1, int32_t slot2, int32_t team) {
+  NoteRosterEdit(team);
   if (!ValidSlot(slot1)) {
     ErrorBox("Bad call to player switch: P1=" + SignedNumber(slot1));
     return;
@@ -78,6 +79,7 @@ void SwitchPlayers(int32_t slot1, int32_t slot2, int32_t team) {
 }
 
 void CopyPlayer(int32_t fromSlot, int32_t toSlot, int32_t team) {
+  NoteRosterEdit(team);
   if (!ValidSlot(fromSlot) || !ValidSlot(toSlot) || !ValidTeam(team)) return;
   TeamTables& t = Teams;
   auto copy = [&](auto& table) { table[toSlot][team] = table[fromSlot][team]; };

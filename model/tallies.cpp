@@ -104,6 +104,7 @@ void ClearGameStats() {
   t.PlayLogCount = 0;
   for (auto& slotRow : Teams.Removed)
     for (auto& removed : slotRow) removed = FalseVal;
+  for (int32_t team = 0; team < TeamCount; ++team) NoteRosterEdit(team);
   Por = PitchersOfRecord{};
   Sit.WinningTeam = 0;
   Sit.Inning = 0;

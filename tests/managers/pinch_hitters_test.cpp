@@ -14,10 +14,12 @@
 #include "common/tallies.h"
 #include "common/team_tables.h"
 #include "common/truth.h"
+#include "model/model.h"
 #include "model/tallies.h"
 #include "managers/manage.h"
 #include "managers/pinch_hitters.h"
 #include "managers/pinch_runners.h"
+#include "managers/pitching_changes.h"
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "managers_support.h"
@@ -190,6 +192,74 @@ TEST(PinchCandidates, TheLastRelieverOfATwoWayTeamStaysAvailableToPitch) {
   Sit.BatterSlot = 9;
   FindPHCandidates(trail, benchSlot);
   EXPECT_EQ(CandidateSlots(), (std::vector<int32_t>{21}));
+}
+
+// What a search finds, as slot/raw key/matchup key per candidate and the trail it left.
+std::string SearchResult() {
+  std::string trail;
+  FindPHCandidates(trail, benchSlot);
+  std::string found;
+  for (int32_t k = 1; k <= PHList.Av; ++k) {
+    const PHCandRec& c = PHList.PHCand[k];
+    found += std::to_string(c.Slot) + "/" + c.RawKey.Text() + "/" + c.AdjKey.Text() + " ";
+  }
+  return found + trail;
+}
+
+// The search keeps what it found on a team's bench from one plate appearance to the next;
+// whatever changes that bench in between shows in the next search just as a search from
+// scratch finds it.
+TEST(PinchCandidates, AKeptBenchFollowsEveryChange) {
+  struct Case {
+    const char* name;
+    void (*prepare)();
+    void (*change)();
+  } cases[] = {
+      {"APinchHitterLeavesTheBench", [] {},
+       [] {
+         Sit.BatterSlot = 6;
+         int32_t sub = 21;
+         PinchH(sub);
+         Sit.BatterSlot = 8;
+       }},
+      {"ALeftHanderComesInToPitch", [] { Teams.Hand[11][2] = "L"; },
+       [] {
+         int32_t newSlot = 0;
+         BULL1(newSlot, 2, 11, FalseVal);
+       }},
+      {"TheBattingSidesNewPitcherHasABenchLine",
+       [] { Teams.PlayerName[22][1] = managers_test::PitcherName(11); },
+       [] {
+         int32_t newSlot = 0;
+         BULL1(newSlot, 1, 11, FalseVal);
+         Sit.ip = 10;  // the home side's pitcher is still the one batted against
+       }},
+      {"ANewGameBringsBackTheRemoved",
+       [] {
+         Teams.Removed[21][1] = TrueVal;
+         Tally.np[1] = 0;  // so that only the removal tells the two games apart
+       },
+       [] { ClearGameStats(); }},
+      {"BenchPlayersChangeSlots", [] {}, [] { SwitchPlayers(21, 24, 1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bench();
+    BenchBat(21, "R", 7);
+    BenchBat(22, "L", 8);
+    BenchBat(23, "S", 9);
+    Teams.DatH[22][1] = 120;
+    Teams.DatHR[23][1] = 20;
+    SetupSubs();
+    Sit.BatterSlot = 8;  // the right fielder
+    c.prepare();
+    const std::string before = SearchResult();
+    c.change();
+    const std::string after = SearchResult();
+    ForgetBenchMemos();
+    EXPECT_EQ(after, SearchResult());
+    EXPECT_NE(after, before);  // the change shows
+  }
 }
 
 // The left fielder in slot 6 is a .400 OPS bat; late and a run down the bench is sent.

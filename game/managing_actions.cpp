@@ -257,30 +257,24 @@ void SwapFieldersPositions() {
   BaseRunners();
 }
 
-}  // namespace
+// The infield-in notice of a shown game.
+[[gnu::noinline]] void InfieldInNotice() {
+  MsgLine("20", "0", "0", "01", 0, Sit.id, 0, 0);
+  PrintPBP(true, false);
+  plat::SleepMs(800 * Disp.DelayLevel);
+  Sit.CommentCount = 0;
+}
 
-PassStep ManagingActions() {
-  if (!Disp.DisplayOn) Disp.DelayLevel = 0;
-  const int32_t walkAsked = Flags.IntWalk;
-  Sit.SubSlot = Sit.MoundSlot = Sit.RunnerSlot = 0;
-  if (Sit.AutoManager[1] != FalseVal || Sit.AutoManager[2] != FalseVal)
-    Manage(Sit.SubSlot, Sit.MoundSlot, Sit.RunnerSlot);
-  if (walkAsked != FalseVal && Flags.IntWalk == FalseVal) Dbg.DbgLostIW += 1;
-  // One play at a time: a bunt beats a steal, a steal beats a hit and run.
-  if (Flags.BuntSqueeze != FalseVal) {
-    Flags.StealAttempt = FalseVal;
-    Flags.HitAndRun = FalseVal;
-  } else if (Flags.StealAttempt != FalseVal) {
-    Flags.HitAndRun = FalseVal;
-  }
-  Sit.PlayDie = RandInt(4);  // read by the bunt and the out-or-error play
-  if (Flags.InfieldTight != FalseVal && Disp.DisplayOn && Disp.DelayLevel > 0) {
-    MsgLine("20", "0", "0", "01", 0, Sit.id, 0, 0);
-    PrintPBP(true, false);
-    plat::SleepMs(800 * Disp.DelayLevel);
-    Sit.CommentCount = 0;
-  }
+// True when the pass asks for any managing action (a pinch hitter while one is already up
+// included: the action chain drops that request).
+bool ActionAsked() {
+  return (Sit.ViewDoc | Sit.ViewScoreCard | Sit.ViewBoxScore | Flags.CallBullpen | Flags.VisitMound | Flags.PinchRun |
+          Flags.PinchHit | Flags.PlayerSub | Flags.ViewHomeLineup | Flags.ViewVisLineup | Flags.SwapPositions) !=
+         FalseVal;
+}
 
+// At most one managing action, in their fixed order. Kept out of line: most passes ask for none.
+[[gnu::noinline]] PassStep ManagingAction() {
   if (Sit.ViewDoc != FalseVal) {
     ShowDocumentation();
   } else if (Sit.ViewScoreCard != FalseVal) {
@@ -309,4 +303,25 @@ PassStep ManagingActions() {
     return PassStep::PrePitch;
   }
   return PassStep::Introduction;
+}
+
+}  // namespace
+
+PassStep ManagingActions() {
+  if (!Disp.DisplayOn) Disp.DelayLevel = 0;
+  const int32_t walkAsked = Flags.IntWalk;
+  Sit.SubSlot = Sit.MoundSlot = Sit.RunnerSlot = 0;
+  if (Sit.AutoManager[1] != FalseVal || Sit.AutoManager[2] != FalseVal)
+    Manage(Sit.SubSlot, Sit.MoundSlot, Sit.RunnerSlot);
+  if (walkAsked != FalseVal && Flags.IntWalk == FalseVal) Dbg.DbgLostIW += 1;
+  // One play at a time: a bunt beats a steal, a steal beats a hit and run.
+  if (Flags.BuntSqueeze != FalseVal) {
+    Flags.StealAttempt = FalseVal;
+    Flags.HitAndRun = FalseVal;
+  } else if (Flags.StealAttempt != FalseVal) {
+    Flags.HitAndRun = FalseVal;
+  }
+  Sit.PlayDie = RandInt(4);  // read by the bunt and the out-or-error play
+  if (Flags.InfieldTight != FalseVal && Disp.DisplayOn && Disp.DelayLevel > 0) InfieldInNotice();
+  return ActionAsked() ? ManagingAction() : PassStep::PrePitch;
 }

@@ -14,11 +14,6 @@
 namespace plat {
 namespace detail {
 
-BackendState& Backend() {
-  static BackendState state;
-  return state;
-}
-
 uint64_t RealMs() {
   static const auto start = std::chrono::steady_clock::now();
   return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -37,7 +37,12 @@ struct BackendState {
   bool dumpScreenAtExit = false;  // standard-input runs print the last screen at shut-down
   bool shutDown = false;
 };
-BackendState& Backend();
+// The one backend state. Defined here so the readers' every look at it (a game looks for a key
+// on every pass) costs no call.
+inline BackendState& Backend() {
+  static BackendState state;
+  return state;
+}
 
 // Milliseconds of the real (monotonic) clock since the program started.
 uint64_t RealMs();

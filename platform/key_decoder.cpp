@@ -79,8 +79,6 @@ void KeyDecoder::Feed(std::string_view bytes, uint64_t nowMs) {
   finished_ = false;
 }
 
-void KeyDecoder::Finish() { finished_ = true; }
-
 void KeyDecoder::Reset() { *this = KeyDecoder(); }
 
 int KeyDecoder::MsUntilTimeout(uint64_t nowMs) const {

@@ -23,7 +23,7 @@ class KeyDecoder {
   bool Next(KeyEvent& ev, uint64_t nowMs);
   // No more bytes will come (end of a script or of standard input): an incomplete sequence
   // left in the buffer is decoded as far as it goes.
-  void Finish();
+  void Finish() { finished_ = true; }
   // Milliseconds until a pending incomplete sequence times out, or -1 when none is pending.
   int MsUntilTimeout(uint64_t nowMs) const;
   bool HasPendingBytes() const { return !buf_.empty(); }

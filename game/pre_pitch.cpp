@@ -69,7 +69,7 @@ float PitcherRate(int32_t figure) {
   return Rate(static_cast<float>(figure), faced);
 }
 
-void CreditFieldingLineup() {
+[[gnu::noinline]] void CreditFieldingLineup() {
   const int32_t id = Sit.id;
   for (int32_t slot = 1; slot <= 9; ++slot) {
     int32_t position = Teams.PosCode[slot][id];
@@ -88,7 +88,7 @@ PassStep BallFour() {
 }
 
 // The announcer's word about the pitcher before the pitch; it does not end the pass.
-void PrePitchRemark() {
+[[gnu::noinline]] void PrePitchRemark() {
   const int32_t ip = Sit.ip, id = Sit.id;
   Sit.CommentCount = 0;
   const int32_t n = RunnersOn();
@@ -107,7 +107,7 @@ void PrePitchRemark() {
 }
 
 // The runner on first is picked off: the pitcher to the first baseman.
-PassStep PickoffOut() {
+[[gnu::noinline]] PassStep PickoffOut() {
   const int32_t it = Sit.it, id = Sit.id;
   Sit.LL = 150;
   if (Talking()) {
@@ -130,7 +130,7 @@ PassStep PickoffOut() {
 
 // A wild pitch moves every runner up one base and is a ball. The runs it lets in count as earned
 // runs (the scorer charges a wild pitch to the pitcher) but bring in no RBI.
-PassStep WildPitch() {
+[[gnu::noinline]] PassStep WildPitch() {
   const int32_t it = Sit.it, id = Sit.id;
   if (Talking()) {
     Line("29", "0", "0", "08", 0, id);
@@ -155,7 +155,7 @@ PassStep WildPitch() {
 
 // A passed ball moves every runner up one base; the catcher's misplay makes their runs unearned.
 // It is no ball.
-PassStep PassedBall() {
+[[gnu::noinline]] PassStep PassedBall() {
   const int32_t it = Sit.it, id = Sit.id;
   if (Talking()) {
     AddComment(id, std::string("The pitch gets by the catcher..."));
@@ -224,7 +224,7 @@ bool HitAndRunPitch(PassStep& next) {
 }
 
 // A long drive hooks foul into the stands, down the line the batter pulls.
-PassStep LongFoul() {
+[[gnu::noinline]] PassStep LongFoul() {
   const int32_t it = Sit.it, id = Sit.id;
   const std::string& batHand = Teams.Hand[Sit.BatterSlot][it];
   int32_t field = 9;
@@ -247,7 +247,7 @@ PassStep LongFoul() {
 
 // Relievers of a human-managed side cool down while their side fields and stay warm at 2 while
 // it bats. The computer manages its own bullpen.
-void WarmupProgress() {
+[[gnu::noinline]] void WarmupProgress() {
   const int32_t id = Sit.id, it = Sit.it;
   if (Sit.AutoManager[id] == FalseVal) {
     for (int32_t s = 10; s <= MaxPitcherSlot; ++s) {
@@ -262,39 +262,17 @@ void WarmupProgress() {
   }
 }
 
-// The events of the phase, in their fixed order; the situation's indexes are checked first.
-PassStep Events() {
+// The play on with the pitch: the pitch-out (only with a runner on: a ball, and the play on
+// meets it), the bunt, the steal and the hit and run, in this order. True when the pass ended
+// here. Kept out of line: most pitches have no play on.
+[[gnu::noinline]] bool PlayOnThePitch(PassStep& next) {
   const int32_t it = Sit.it, id = Sit.id;
-
-  // Intentional walk.
-  if (Flags.IntWalk != FalseVal) {
-    Walk();
-    ChargeBatterFaced();
-    Dbg.DbgMatchUps += 1;
-    ResetBallCount();
-    return PassStep::AfterPlay;
-  }
-
-  if (Disp.DelayLevel > 0 && Disp.DisplayOn) PrePitchRemark();
-
-  // Pickoff: one draw every pass, whether or not a throw is on.
-  Sit.LL = 130;
-  float r = RND();
-  if (Sit.RunnerOn1 != 0 && Sit.RunnerOn2 == 0 && std::abs(Tally.Runs[id] - Tally.Runs[it]) < 3 &&
-      Teams.Speed[Sit.RunnerOn1][it] > 4) {
-    const float s = static_cast<float>(Teams.Speed[Sit.RunnerOn1][it]);
-    if (r < 0.0005f * s) return PickoffOut();
-    if (r < 0.025f * s) {
-      Comment(id, "Throw to first, the runner back...");
-      ShowPlay();
-      RemoveAB();
-      return PassStep::AfterPlay;
-    }
-  }
-
-  // Pitch-out (only with a runner on): a ball, and the play on meets it.
+  next = PassStep::AfterPlay;
   if (AnyRunnerOn() && Flags.PitchOut != FalseVal) {
-    if (Sit.WildPitchBalls + Flags.PitchOutCount >= 3) return BallFour();
+    if (Sit.WildPitchBalls + Flags.PitchOutCount >= 3) {
+      next = BallFour();
+      return true;
+    }
     Comment(id, "Pitch Out!");
     Flags.PitchOutCount += 1;
     if (Flags.StealAttempt == FalseVal && Flags.BuntSqueeze == FalseVal && Flags.HitAndRun == FalseVal) {
@@ -303,26 +281,25 @@ PassStep Events() {
       if (Disp.DisplayOn && Talking()) PrintPBP(true, false);
       Sit.CommentCount = 0;
       RemoveAB();
-      return PassStep::AfterPlay;
+      return true;
     }
   }
 
   if (Flags.BuntSqueeze != FalseVal) {
     BUNT();
     ResetBallCount();
-    return PassStep::AfterPlay;
+    return true;
   }
 
   if (Flags.StealAttempt != FalseVal) {
     const int32_t lead = Sit.RunnerOn3 != 0 ? Sit.RunnerOn3 : (Sit.RunnerOn2 != 0 ? Sit.RunnerOn2 : Sit.RunnerOn1);
-    r = RND();
-    if (r < 0.12f && lead != 0) {
+    if (RND() < 0.12f && lead != 0) {
       // The runner holds: without a pitch-out the plate appearance may follow.
       if (Talking()) Line("31", "0", "0", "14", Sit.RunnerOn1, it);
       if (Flags.PitchOut != FalseVal) {
         if (SoundsOn()) WavWalk();
         RemoveAB();
-        return PassStep::AfterPlay;
+        return true;
       }
     } else {
       if (lead != 0) {
@@ -333,13 +310,52 @@ PassStep Events() {
       }
       if (SoundsOn()) WavWalk();
       STEAL();
-      return PassStep::AfterPlay;
+      return true;
     }
   }
 
-  if (Flags.HitAndRun != FalseVal) {
+  if (Flags.HitAndRun != FalseVal) return HitAndRunPitch(next);
+  return false;
+}
+
+// The throw to first that finds the runner back: no out, and the batter stays up.
+[[gnu::noinline]] PassStep RunnerBack() {
+  Comment(Sit.id, "Throw to first, the runner back...");
+  ShowPlay();
+  RemoveAB();
+  return PassStep::AfterPlay;
+}
+
+// The intentional walk the manager called for.
+[[gnu::noinline]] PassStep IntentionalWalk() {
+  Walk();
+  ChargeBatterFaced();
+  Dbg.DbgMatchUps += 1;
+  ResetBallCount();
+  return PassStep::AfterPlay;
+}
+
+// The events of the phase, in their fixed order; the situation's indexes are checked first.
+PassStep Events() {
+  const int32_t it = Sit.it, id = Sit.id;
+
+  if (Flags.IntWalk != FalseVal) return IntentionalWalk();
+
+  if (Disp.DelayLevel > 0 && Disp.DisplayOn) PrePitchRemark();
+
+  // Pickoff: one draw every pass, whether or not a throw is on.
+  Sit.LL = 130;
+  float r = RND();
+  if (Sit.RunnerOn1 != 0 && Sit.RunnerOn2 == 0 && std::abs(Tally.Runs[id] - Tally.Runs[it]) < 3 &&
+      Teams.Speed[Sit.RunnerOn1][it] > 4) {
+    const float s = static_cast<float>(Teams.Speed[Sit.RunnerOn1][it]);
+    if (r < 0.0005f * s) return PickoffOut();
+    if (r < 0.025f * s) return RunnerBack();
+  }
+
+  if ((Flags.PitchOut | Flags.BuntSqueeze | Flags.StealAttempt | Flags.HitAndRun) != FalseVal) {
     PassStep next = PassStep::AfterPlay;
-    if (HitAndRunPitch(next)) return next;
+    if (PlayOnThePitch(next)) return next;
   }
 
   // Wild pitch or passed ball.

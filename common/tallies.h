@@ -11,8 +11,11 @@
 //   InningRuns         [team][inning]               inning 1..30; later innings are not kept
 //   iyp                [k][team]                    k 1..51, the k-th pitcher used
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 constexpr int32_t MaxPlayLog = 300;
 constexpr int32_t MaxKeptInning = 30;
@@ -20,15 +23,76 @@ constexpr int32_t MaxKeptInning = 30;
 // back), so the list of pitchers used keeps them all and never runs full.
 constexpr int32_t MaxPitchersUsed = 51;
 
+// A field of the play log: always Width characters, blank padded, held in place (a game writes
+// about a hundred entries, none of which may cost a heap text) and read as a text.
+template <size_t Width>
+struct LogField {
+  char chars[Width + 1];  // the characters and a terminating zero, for readers that want one
+
+  constexpr LogField() : chars{} {
+    for (size_t i = 0; i < Width; ++i) chars[i] = ' ';
+  }
+  // The text cut or blank-padded to the width.
+  explicit LogField(std::string_view text) : LogField() { Assign(text); }
+  void Assign(std::string_view text) {
+    std::memset(chars, ' ', Width);
+    const size_t n = text.size() < Width ? text.size() : Width;
+    const char* const from = text.data();
+    // The characters copied in two pieces of a fixed size that may overlap (texts are short;
+    // a copy of any length would be a library call).
+    if (n >= 16) {
+      Copy<16>(from, n);
+    } else if (n >= 8) {
+      Copy<8>(from, n);
+    } else if (n >= 4) {
+      Copy<4>(from, n);
+    } else if (n >= 2) {
+      Copy<2>(from, n);
+    } else if (n == 1) {
+      chars[0] = from[0];
+    }
+  }
+
+  std::string_view View() const { return std::string_view(chars, Width); }
+  operator std::string_view() const { return View(); }
+  std::string Str() const { return std::string(chars, Width); }
+  const char* c_str() const { return chars; }
+  static constexpr size_t size() { return Width; }
+  static constexpr bool empty() { return Width == 0; }
+  char operator[](size_t i) const { return chars[i]; }
+  std::string substr(size_t pos, size_t n = std::string::npos) const { return Str().substr(pos, n); }
+  size_t find(std::string_view s, size_t pos = 0) const { return View().find(s, pos); }
+  size_t rfind(std::string_view s, size_t pos = std::string::npos) const { return View().rfind(s, pos); }
+  bool starts_with(std::string_view s) const { return View().starts_with(s); }
+
+  bool operator==(const LogField&) const = default;
+  friend bool operator==(const LogField& field, std::string_view text) { return field.View() == text; }
+  friend std::string operator+(std::string text, const LogField& field) { return text.append(field.View()); }
+  template <typename Stream>
+  friend auto operator<<(Stream& out, const LogField& field) -> decltype(out << field.View()) {
+    return out << field.View();
+  }
+
+ private:
+  // The first n characters of the text, for Piece <= n <= 2 Piece.
+  template <size_t Piece>
+  void Copy(const char* from, size_t n) {
+    if constexpr (Piece <= Width) {
+      std::memcpy(chars, from, Piece);
+      std::memcpy(chars + n - Piece, from + n - Piece, Piece);
+    }
+  }
+};
+
 // One line of the play log, the score card's source.
 struct PlayRec {
   int16_t inning = 0;
   int16_t team = 0;      // the team the entry is about; 0 for a heading
   int16_t player = 0;    // roster reference, 0 = none
-  std::string code = " ";                  // 1 character
-  std::string text = std::string(30, ' ');  // 30 characters, blank padded
-  std::string first = " .", second = " .", third = " .";  // " X" occupied after the play
-  std::string runs = "  ";                 // runs the batting team scored on the play
+  LogField<1> code;      // the entry's kind
+  LogField<30> text;
+  LogField<2> first{" ."}, second{" ."}, third{" ."};  // " X" occupied after the play
+  LogField<2> runs;      // runs the batting team scored on the play
 
   bool operator==(const PlayRec&) const = default;
 };

@@ -4,6 +4,7 @@
 #include "model/tallies.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <string_view>
 
@@ -27,30 +28,9 @@ void AppendTwoDigits(std::string& history, int32_t player) {
   history.append(digits, digits.size() - 2, 2);
 }
 
-// The field takes the text cut or blank-padded to its width. Every field of the log is at its
-// width already but for a caller's own odd entry, so the characters are simply overwritten in
-// the room the field has: through a blank line of the field's width, whose fixed size lets the
-// copies stay plain moves.
-template <size_t Width>
-void FitInto(std::string& field, std::string_view text) {
-  if (field.size() != Width) field.assign(Width, ' ');
-  char line[Width];
-  std::memset(line, ' ', Width);
-  if (text.size() >= Width)
-    std::memcpy(line, text.data(), Width);
-  else
-    for (size_t i = 0; i < text.size(); ++i) line[i] = text[i];
-  std::memcpy(field.data(), line, Width);
-}
-
 // A base of the entry: " X" occupied, " ." empty.
-void MarkBase(std::string& field, bool occupied) {
-  if (field.size() == 2) {
-    field[0] = ' ';
-    field[1] = occupied ? 'X' : '.';
-  } else {
-    field = occupied ? " X" : " .";
-  }
+void MarkBase(LogField<2>& field, bool occupied) {
+  std::memcpy(field.chars, occupied ? " X" : " .", 2);
 }
 
 bool PitcherThrowsLeft() {
@@ -64,6 +44,25 @@ bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && 
 template <typename Table>
 void Zero(Table& table) {
   std::memset(&table, 0, sizeof table);
+}
+
+// The same for tables of at least 128 bytes, in stretches of 128 (the last one may overlap the
+// one before) written as plain vector stores, built twice, for processors with and without the
+// wider vector unit: a large clear otherwise compiles to a string-store loop of 8 bytes a step.
+using ZeroChunk [[gnu::vector_size(32), gnu::aligned(1), gnu::may_alias]] = long long;
+__attribute__((target_clones("avx2", "default"))) void ZeroLarge(void* table, size_t size) {
+  auto* const from = static_cast<unsigned char*>(table);
+  unsigned char* const last = from + size - 128;
+  const auto clear = [](unsigned char* p) {
+    for (int32_t i = 0; i < 4; ++i) reinterpret_cast<ZeroChunk*>(p)[i] = ZeroChunk{};
+  };
+  for (unsigned char* p = from; p < last; p += 128) clear(p);
+  clear(last);
+}
+template <typename Table>
+void ZeroWide(Table& table) {
+  static_assert(sizeof table >= 128);
+  ZeroLarge(&table, sizeof table);
 }
 
 // The current batter, pitcher and both teams are inside the tables.
@@ -87,20 +86,20 @@ void ClearGameStats() {
         &t.Bat3B,   &t.Bat3BvR, &t.Bat3BvL, &t.Bat2B,    &t.Bat2BvR, &t.Bat2BvL,  &t.BatBB,   &t.BatBBvR,
         &t.BatBBvL, &t.BatHBP,  &t.BatErr,  &t.BatSO,    &t.BatSOvR, &t.BatSOvL,  &t.BatSB,   &t.BatCS,
         &t.BatGIDP, &t.BatSF,   &t.BatSH,   &t.StealTry})
-    Zero(*table);
-  Zero(t.InningRuns);
+    ZeroWide(*table);
+  ZeroWide(t.InningRuns);
   for (int32_t (*totals)[3] : {&t.Runs, &t.Hits, &t.Errors, &t.CurPitcher, &t.np, &t.BatUp, &t.DoublePlays,
                                &t.LeftOnBase, &t.CloserUsed, &t.PHUsed, &t.PitchCount, &t.TeamStealTry})
     Zero(*totals);
-  Zero(t.iyp);
+  ZeroWide(t.iyp);
   for (int32_t team = 0; team <= 2; ++team) {
     t.WPList[team].clear();
     t.PBList[team].clear();
     t.HBPList[team].clear();
   }
-  Zero(t.PosPlayed);
-  Zero(t.PosPO);
-  Zero(t.PosA);
+  ZeroWide(t.PosPlayed);
+  ZeroWide(t.PosPO);
+  ZeroWide(t.PosA);
   t.PlayLogCount = 0;
   for (auto& slotRow : Teams.Removed)
     for (auto& removed : slotRow) removed = FalseVal;
@@ -137,18 +136,22 @@ void AddPlay(int32_t team, int32_t player, std::string_view code, std::string_vi
   entry.inning = static_cast<int16_t>(Sit.Inning);
   entry.team = static_cast<int16_t>(team);
   entry.player = static_cast<int16_t>(player);
-  FitInto<1>(entry.code, code);
-  FitInto<30>(entry.text, text);
+  entry.code.chars[0] = code.empty() ? ' ' : code[0];
+  entry.text.Assign(text);
   MarkBase(entry.first, Sit.RunnerOn1 != 0);
   MarkBase(entry.second, Sit.RunnerOn2 != 0);
   MarkBase(entry.third, Sit.RunnerOn3 != 0);
   int32_t runs = InRange(Sit.it, 0, 2) ? Tally.Runs[Sit.it] - Sit.RunsBefore : 0;
   if (runs == 0) {
-    FitInto<2>(entry.runs, {});
+    entry.runs.Assign({});
   } else {
-    // The number-to-text conversion: a blank for the sign of a positive number.
-    const std::string digits = runs > 0 ? " " + std::to_string(runs) : std::to_string(runs);
-    FitInto<2>(entry.runs, digits);
+    // The number-to-text conversion, a blank for the sign of a positive number, cut to the
+    // field's two characters.
+    char digits[16];
+    digits[0] = ' ';
+    char* const from = runs > 0 ? digits + 1 : digits;
+    const char* const to = std::to_chars(from, digits + sizeof digits, runs).ptr;
+    entry.runs.Assign(std::string_view(digits, static_cast<size_t>(to - digits)));
   }
 }
 

@@ -23,7 +23,7 @@
 
 namespace {
 
-std::string First10(const std::string& text) { return text.substr(0, std::min<size_t>(10, text.size())); }
+std::string First10(std::string_view text) { return std::string(text.substr(0, std::min<size_t>(10, text.size()))); }
 
 bool ValidTeam(int32_t team) { return team >= 1 && team <= 2; }
 
@@ -58,10 +58,10 @@ std::string EventLine(const PlayRec& entry) {
       // A pitcher is logged with the team at bat; he belongs to the other one.
       const std::string pitcher =
           entry.player > 0 && ValidTeam(team) ? ShortNameDat(entry.player, 3 - team) : std::string();
-      return RTrim(entry.text) + " " + pitcher;
+      return RTrim(entry.text.Str()) + " " + pitcher;
     }
     case 'X':
-      return entry.text;
+      return entry.text.Str();
     default:
       return "- " + PadRight(name, 16) + tail;
   }

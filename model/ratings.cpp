@@ -150,12 +150,10 @@ float FieldRatingMix(int32_t slot, float pct, float weight) {
   return MixListed(slot, team, ListedPositions(slot, team), pct, weight);
 }
 
-float FieldRating(int32_t slot) {
-  const int32_t team = Sit.id;
-  if (!ValidSlot(slot) || !ValidTeam(team)) return PosFldPct[1];
-  const int32_t pos = Teams.PosCode[slot][team];
-  if (pos == 1) return PosFldPct[1];  // a pitcher fields .952 wherever he stands
+namespace {
 
+// The rating of a fielder who is not a pitcher, worked out from the team tables.
+float WorkOutFieldRating(int32_t slot, int32_t team, int32_t pos) {
   const int32_t listed = ListedPositions(slot, team);
   float rating = 0.0f;
   if (Teams.ErrData[team] != FalseVal) {
@@ -205,6 +203,64 @@ float FieldRating(int32_t slot) {
   }
   if (!inPosition) rating *= 0.75f;
   return rating;
+}
+
+// What the rating of a fielder whose percentage the team file holds and who has listed
+// positions is worked out from: his position now and his listed positions with their games.
+struct FieldingInputs {
+  int32_t pos = 0, pct = 0;
+  int32_t listedPos[4]{}, listedGames[4]{};
+};
+
+FieldingInputs FieldingInputsOf(const TeamTables& t, int32_t slot, int32_t team, int32_t pos) {
+  FieldingInputs in{pos, t.DatFldW[slot][team], {}, {}};
+  for (int32_t k = 1; k <= 4; ++k) {
+    in.listedPos[k - 1] = t.PlayPos[k][slot][team];
+    in.listedGames[k - 1] = t.PlayPosG[k][slot][team];
+  }
+  return in;
+}
+
+// The tables still hold what the inputs were taken from (compared one by one, the likeliest
+// change first, so that a kept rating is found in a few steps).
+bool SameFieldingInputs(const FieldingInputs& in, const TeamTables& t, int32_t slot, int32_t team,
+                        int32_t pos) {
+  return in.pos == pos && in.pct == t.DatFldW[slot][team] && in.listedPos[0] == t.PlayPos[1][slot][team] &&
+         in.listedGames[0] == t.PlayPosG[1][slot][team] && in.listedPos[1] == t.PlayPos[2][slot][team] &&
+         in.listedGames[1] == t.PlayPosG[2][slot][team] && in.listedPos[2] == t.PlayPos[3][slot][team] &&
+         in.listedGames[2] == t.PlayPosG[3][slot][team] && in.listedPos[3] == t.PlayPos[4][slot][team] &&
+         in.listedGames[3] == t.PlayPosG[4][slot][team];
+}
+
+// The last such rating of each slot, with what it was worked out from: asked several times a
+// game for the same fielders, and new only after a substitution or a change of position.
+struct KeptFieldRating {
+  FieldingInputs in;
+  float rating = 0.0f;
+  bool set = false;
+};
+KeptFieldRating FieldRatingKept[MaxPlayerSlot + 1][3];
+
+[[gnu::noinline]] float RefreshFieldRating(KeptFieldRating& k, int32_t slot, int32_t team, int32_t pos) {
+  k = KeptFieldRating{FieldingInputsOf(Teams, slot, team, pos), WorkOutFieldRating(slot, team, pos), true};
+  return k.rating;
+}
+
+}  // namespace
+
+float FieldRating(int32_t slot) {
+  const int32_t team = Sit.id;
+  if (!ValidSlot(slot) || !ValidTeam(team)) return PosFldPct[1];
+  const TeamTables& t = Teams;
+  const int32_t pos = t.PosCode[slot][team];
+  if (pos == 1) return PosFldPct[1];  // a pitcher fields .952 wherever he stands
+  // Ratings from errors (which read the league and the DH) and fielders without listed
+  // positions are worked out every time.
+  if (t.ErrData[team] != FalseVal || !(t.PlayPos[1][slot][team] > 0 && t.PlayPosG[1][slot][team] > 0))
+    return WorkOutFieldRating(slot, team, pos);
+  KeptFieldRating& k = FieldRatingKept[slot][team];
+  if (k.set && SameFieldingInputs(k.in, t, slot, team, pos)) return k.rating;
+  return RefreshFieldRating(k, slot, team, pos);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "common/numeric.h"
 #include "common/random.h"
+#include "model/model.h"
 #include "model/ratings.h"
 #include "resolver_support.h"
 
@@ -104,6 +105,49 @@ TEST(Ratings, FieldRatingNeverNaNForAPositionWithoutChances) {
   EXPECT_FALSE(std::isnan(some));
   EXPECT_GE(none, 0.59f);
   EXPECT_GE(some, 0.59f);
+}
+
+// A fielder's rating is kept from call to call; it must be worked out again as soon as anything
+// it rests on changes: a substitution in his slot, a move to another position, another fielding
+// line, a listed position or its games.
+TEST(Ratings, FieldRatingFollowsEveryChangeOfTheFielder) {
+  struct Case {
+    const char* name;
+    void (*change)();
+  } cases[] = {
+      {"moved to third", [] { Teams.PosCode[6][2] = 5; }},
+      {"another fielding line", [] { Teams.DatFldW[6][2] = 930; }},
+      {"first listing", [] { Teams.PlayPos[1][6][2] = 8; }},
+      {"games at the first listing", [] { Teams.PlayPosG[1][6][2] = 10; }},
+      {"second listing", [] { Teams.PlayPos[2][6][2] = 9; }},
+      {"games at the second listing", [] { Teams.PlayPosG[2][6][2] = 5; }},
+      {"third listing", [] { Teams.PlayPos[3][6][2] = 3; }},
+      {"third listing without games", [] { Teams.PlayPosG[3][6][2] = 0; }},
+      {"a fourth listing", [] {
+         Teams.PlayPos[4][6][2] = 7;
+         Teams.PlayPosG[4][6][2] = 40;
+       }},
+      {"a substitute takes the slot", [] { SwitchPlayers(6, 20, 2); }},
+  };
+  for (const Case& c : cases) {
+    SetUpMatchUp();
+    Sit.id = 2;
+    Teams.ErrData[2] = FalseVal;
+    const int32_t listed[][2] = {{6, 100}, {4, 50}, {5, 20}, {0, 0}};
+    for (int32_t k = 1; k <= 4; ++k) {
+      Teams.PlayPos[k][6][2] = listed[k - 1][0];
+      Teams.PlayPosG[k][6][2] = listed[k - 1][1];
+      Teams.PlayPos[k][20][2] = k == 1 ? 6 : 0;
+      Teams.PlayPosG[k][20][2] = k == 1 ? 140 : 0;
+    }
+    Teams.PosCode[6][2] = 6;
+    Teams.DatFldW[6][2] = 960;
+    Teams.PosCode[20][2] = 6;
+    Teams.DatFldW[20][2] = 975;
+    const float before = FieldRating(6);
+    c.change();
+    EXPECT_NE(FieldRating(6), before) << c.name;
+  }
 }
 
 TEST(Ratings, FieldRatingMixMovesTowardTheCurrentPosition) {

@@ -3,6 +3,7 @@
 // "round" is half to even.
 #include "model/ratings.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
@@ -270,7 +271,6 @@ struct StaminaInputs {
   int32_t gs = 0, g = 0, ip = 0, h = 0, bb = 0, so = 0;
   bool starter = false, deadball = false;
   float gPerGs = 0.0f;
-  bool operator==(const StaminaInputs&) const = default;
 };
 
 int32_t StaminaOf(const StaminaInputs& in) {
@@ -325,16 +325,20 @@ int32_t StaminaOf(const StaminaInputs& in) {
 }
 
 // The last stamina worked out for each pitcher, with what it was worked out from: asked many
-// times a game with the same figures.
+// times a game with the same figures. The figures are kept as they are compared: his season
+// line, the role and dead-ball flags, and the staff's appearances per start as its bits (the
+// same bits give the same stamina).
 struct KeptStamina {
-  StaminaInputs in;
+  int32_t gs = 0, g = 0, ip = 0, h = 0, bb = 0, so = 0;
+  uint32_t flags = 0;  // KeptFlag, plus Starter and Deadball as they were; 0 until worked out
+  uint32_t gPerGsBits = 0;
   int32_t stamina = 0;
-  bool set = false;
 };
+constexpr uint32_t KeptFlag = 1, StarterFlag = 2, DeadballFlag = 4;
 KeptStamina StaminaKept[MaxPlayerSlot + 1][3];
 
 // Works the stamina out afresh (out of line: most calls find it kept).
-[[gnu::noinline]] int32_t RefreshStamina(KeptStamina& k, int32_t slot, int32_t team, bool starter, bool deadball) {
+[[gnu::noinline]] int32_t RefreshStamina(int32_t slot, int32_t team, uint32_t flags) {
   const TeamTables& t = Teams;
   const StaminaInputs in{t.PlayPosG[1][slot][team],  // a pitcher's first listing is his starts
                          t.DatG[slot][team],
@@ -342,30 +346,33 @@ KeptStamina StaminaKept[MaxPlayerSlot + 1][3];
                          t.DatH[slot][team],
                          t.DatBB[slot][team],
                          t.DatSO[slot][team],
-                         starter,
-                         deadball,
+                         (flags & StarterFlag) != 0,
+                         (flags & DeadballFlag) != 0,
                          t.StaffGperGS[team]};
-  k = KeptStamina{in, StaminaOf(in), true};
-  return k.stamina;
+  const int32_t stamina = StaminaOf(in);
+  StaminaKept[slot][team] = KeptStamina{in.gs,  in.g,  in.ip, in.h, in.bb, in.so, flags,
+                                        std::bit_cast<uint32_t>(in.gPerGs), stamina};
+  return stamina;
 }
 
 }  // namespace
 
 int32_t PitcherStamina(int32_t slot, int32_t team) {
   if (!ValidSlot(slot) || !ValidTeam(team)) return 115;
-  // The kept figures are compared one by one before anything is worked out.
-  KeptStamina& k = StaminaKept[slot][team];
   const TeamTables& t = Teams;
-  const bool starter = Tally.np[team] == 1;
   // "Y" read without a branch (an empty text holds its terminating zero).
   const std::string& deadballText = Cfg.DeadballAdj;
   const bool deadball = (deadballText.size() == 1) & (deadballText[0] == 'Y');
-  if (k.set && k.in.gs == t.PlayPosG[1][slot][team] && k.in.g == t.DatG[slot][team] &&
-      k.in.ip == t.DatAbIp[slot][team] && k.in.h == t.DatH[slot][team] && k.in.bb == t.DatBB[slot][team] &&
-      k.in.so == t.DatSO[slot][team] && k.in.starter == starter && k.in.deadball == deadball &&
-      k.in.gPerGs == t.StaffGperGS[team])
-    return k.stamina;
-  return RefreshStamina(k, slot, team, starter, deadball);
+  const uint32_t flags = KeptFlag | (Tally.np[team] == 1 ? StarterFlag : 0) | (deadball ? DeadballFlag : 0);
+  // Every kept figure is compared with one test at the end.
+  const KeptStamina& k = StaminaKept[slot][team];
+  const auto differs = [](int32_t kept, int32_t now) { return static_cast<uint32_t>(kept ^ now); };
+  const uint32_t changed = differs(k.gs, t.PlayPosG[1][slot][team]) | differs(k.g, t.DatG[slot][team]) |
+                           differs(k.ip, t.DatAbIp[slot][team]) | differs(k.h, t.DatH[slot][team]) |
+                           differs(k.bb, t.DatBB[slot][team]) | differs(k.so, t.DatSO[slot][team]) |
+                           (k.flags ^ flags) | (k.gPerGsBits ^ std::bit_cast<uint32_t>(t.StaffGperGS[team]));
+  if (changed == 0) return k.stamina;
+  return RefreshStamina(slot, team, flags);
 }
 
 void ArmFactor(int32_t team) {

@@ -4,6 +4,7 @@
 #include "common/team_tables.h"
 #include "managers/lineups.h"
 #include "managers/manage.h"
+#include "managers/mound_visit.h"
 #include "managers/pinch_hitters.h"
 #include "managers/strategy_menus.h"
 
@@ -15,5 +16,6 @@ void ResetManagersState() {
   // Room for the longest trail, taken once: a digit for each checkpoint passed and one for each
   // bench player the pinch-hit search takes.
   LastManage.Trail.reserve(2 * MaxPlayerSlot + 32);
+  for (int32_t& slot : LastCountedReliever) slot = 0;
   Menus = StrategyMenuState{};
 }

@@ -75,39 +75,21 @@ float CompleteGameCurve(float x) {
   return 330.17f - 206.33f * x + 42.39f * x * x - 2.84f * x * x * x;
 }
 
-bool PitchingChangeDue(int32_t runnersOn, int32_t& available, CheckpointDigits& trail) {
-  trail.Pass('7');
-  const int32_t id = Sit.id, it = Sit.it, ip = Sit.ip;
-  if (id < 1 || id > 2 || it < 1 || it > 2) throw std::out_of_range("teams at bat and in the field");
-  if (ip < 0 || ip > MaxPlayerSlot) throw std::out_of_range("current pitcher's slot");
-  available = 0;
-  if (Tally.PitchCount[id] < 10) return false;
-  // Most passes need only know that somebody is left: the reliever the team's latest count found
-  // last, when he can still come in, shows it. The relievers are counted when he cannot, and
-  // when a rule below asks how many there are.
-  static int32_t lastFound[3] = {};
-  const auto count = [&] {
-    int32_t lastSlot = 0;
-    CountBullpen(id, available, lastSlot);
-    lastFound[id] = lastSlot;
-    return available;
-  };
-  if (CanRelieve(lastFound[id], id))
-    available = BullpenNotCounted;
-  else if (count() < 1)
-    return false;
-  const auto relievers = [&] { return available == BullpenNotCounted ? count() : available; };
+int32_t LastCountedReliever[3] = {};
 
+int32_t CountRelievers(int32_t team, int32_t& available) {
+  int32_t lastSlot = 0;
+  CountBullpen(team, available, lastSlot);
+  LastCountedReliever[team] = lastSlot;
+  return available;
+}
+
+bool PitchingChangeRules(int32_t runnersOn, int32_t& available, CheckpointDigits& trail) {
+  const int32_t id = Sit.id, it = Sit.it, ip = Sit.ip;
+  const auto relievers = [&] { return available == BullpenNotCounted ? CountRelievers(id, available) : available; };
   const int32_t crowd = runnersOn / 2;  // two or three on counts as one more run
   const int32_t runs = Tally.PitR[ip][id];
   const int32_t outs = Tally.PitOuts[ip][id];
-  // Most passes cannot bring a change and end here with the rules' checkpoints: every run limit
-  // below is above 2, the pitch-count and complete-game rules wait for the start of a clean
-  // inning, the closer for the 8th and the ten-inning rule for 30 outs.
-  if (crowd + runs <= 2 && (Sit.Outs != 0 || runnersOn != 0) && Sit.Inning <= 7 && outs <= 29) {
-    trail.Pass('8', '9', '0');
-    return false;
-  }
 
   const float x = Teams.StaffGperGS[id];
   int32_t limit = 5, soft = 3, late = 2;

@@ -2,8 +2,13 @@
 // hard, thrown too many pitches, should hand a save situation to the closer or has gone ten.
 #pragma once
 #include <cstdint>
+#include <stdexcept>
 
+#include "common/game_state.h"
+#include "common/tallies.h"
+#include "common/team_tables.h"
 #include "managers/checkpoint_digits.h"
+#include "managers/pitching_changes.h"
 
 // Most season saves among the team's staff (0 when none).
 int32_t MaxSaves(int32_t team);
@@ -13,7 +18,47 @@ float CompleteGameCurve(float x);
 // What PitchingChangeDue leaves in available when the pass needed only to know that a reliever
 // is left, not how many.
 inline constexpr int32_t BullpenNotCounted = -1;
+// The reliever each team's latest bullpen count found last (0 = none yet): while he can still
+// come in, a pass knows somebody is left without counting them.
+extern int32_t LastCountedReliever[3];
+// Counts the team's relievers into available and keeps the last one found; returns the count.
+int32_t CountRelievers(int32_t team, int32_t& available);
+// The rules of PitchingChangeDue past its quick tests, for a team with relievers left.
+bool PitchingChangeRules(int32_t runnersOn, int32_t& available, CheckpointDigits& trail);
+
 // Decides for the fielding team Sit.id; raises Flags.VisitMound and returns true when its
 // pitcher is to be replaced. runnersOn is the runners counted at the start of the pass;
 // available gets the relievers left (or BullpenNotCounted); trail collects the checkpoint digits.
-bool PitchingChangeDue(int32_t runnersOn, int32_t& available, CheckpointDigits& trail);
+// Every pass of the computer manager asks it and most end in the quick tests here, so they are
+// inline; the rules themselves are out of line.
+inline bool PitchingChangeDue(int32_t runnersOn, int32_t& available, CheckpointDigits& trail) {
+  trail.Pass('7');
+  const int32_t id = Sit.id, it = Sit.it, ip = Sit.ip;
+  if (id < 1 || id > 2 || it < 1 || it > 2) throw std::out_of_range("teams at bat and in the field");
+  if (ip < 0 || ip > MaxPlayerSlot) throw std::out_of_range("current pitcher's slot");
+  available = 0;
+  if (Tally.PitchCount[id] < 10) return false;
+  // Most passes need only know that somebody is left: the reliever the team's latest count found
+  // last, when he can still come in, shows it. The relievers are counted when he cannot, and
+  // when a rule asks how many there are.
+  if (CanRelieve(LastCountedReliever[id], id))
+    available = BullpenNotCounted;
+  else if (CountRelievers(id, available) < 1)
+    return false;
+  // Most passes cannot bring a change and end here with the rules' checkpoints: every run limit
+  // is above 2 (two or three on count as one more run), the closer waits for the 8th and the
+  // ten-inning rule for 30 outs; the pitch-count and complete-game rules want the start of a
+  // clean inning after more than one hit, the pitch-count rule a run as well and the
+  // complete-game rule the 7th or 8th.
+  const bool cleanStart = Sit.Outs == 0 && runnersOn == 0;
+  const bool tiring = cleanStart && Tally.Hits[it] > 1 && (Tally.Runs[it] >= 1 || Sit.Inning == 7);
+  if (runnersOn / 2 + Tally.PitR[ip][id] <= 2 && !tiring && Sit.Inning <= 7 && Tally.PitOuts[ip][id] <= 29) {
+    trail.Pass('8', '9', '0');
+    return false;
+  }
+  // The rules pass their digits on a copy, so that the caller's can stay in a register.
+  CheckpointDigits rulesTrail = trail;
+  const bool due = PitchingChangeRules(runnersOn, available, rulesTrail);
+  trail = rulesTrail;
+  return due;
+}

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/game_state.h"
+#include "common/random.h"
 #include "common/settings.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
@@ -120,6 +121,44 @@ TEST(PitchingChange, PitchCountBeyondTheDaysAllowance) {
   EXPECT_EQ(Dbg.TallyPitChg[4], 1);
   Sit.Outs = 1;  // only between batters with nobody on and nobody out
   EXPECT_FALSE(Decide());
+}
+
+// The pitch-count and complete-game rules look at the starter's stamina (65 pitches here) only
+// at the start of a clean inning after more than one hit; the pitch-count rule wants a run too,
+// the complete-game rule the 7th or 8th. A pass they leave alone ends with the rules' digits.
+TEST(PitchingChange, StaminaRulesAtTheStartOfACleanInning) {
+  struct Case {
+    const char* name;
+    int32_t inning, outs, hits, runs, pitches;
+    bool change;
+    int32_t row;
+  } cases[] = {{"CompleteGameInTheSeventh", 7, 0, 2, 0, 60, true, 5},
+               {"CompleteGameNotBeforeTheSeventh", 6, 0, 2, 0, 60, false, 0},
+               {"CompleteGameAfterTwoHitsOnly", 7, 0, 1, 0, 60, false, 0},
+               {"CompleteGameWithNobodyOut", 7, 1, 2, 0, 60, false, 0},
+               {"PitchCountAfterARun", 5, 0, 2, 1, 70, true, 4},
+               {"PitchCountWithoutARun", 5, 0, 2, 0, 200, false, 0},
+               {"PitchCountAfterTwoHitsOnly", 5, 0, 1, 1, 200, false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StarterOnTheMound(3.0f, c.inning);  // 90% of such staffs' starts are not finished
+    Sit.Outs = c.outs;
+    Tally.Hits[1] = c.hits;
+    Tally.Runs[1] = c.runs;
+    Tally.PitchCount[2] = c.pitches;
+    Dbg = DebugTally{};
+    ScriptDraws({0.1f});
+    Flags = StrategyFlags{};
+    int32_t available = 0;
+    CheckpointDigits trail;
+    EXPECT_EQ(PitchingChangeDue(0, available, trail), c.change);
+    if (c.change) {
+      EXPECT_EQ(Dbg.TallyPitChg[c.row], 1);
+    } else {
+      EXPECT_EQ(trail.Text(), "7890");
+    }
+    SeedRandom(1);
+  }
 }
 
 TEST(PitchingChange, TenInningsIsEnough) {

@@ -17,6 +17,7 @@
 #include "game/driver.h"
 #include "managers/lineups.h"
 #include "managers/manage.h"
+#include "managers/mound_visit.h"
 #include "managers/pinch_hitters.h"
 #include "shell/game_setup.h"
 #include "shell/option_strings.h"
@@ -109,6 +110,7 @@ TEST(ProgramReset, EveryGlobalIsFreshAfterGamesAndScreens) {
   EXPECT_TRUE(Fresh(PHList));
   EXPECT_TRUE(Fresh(Snapshot));
   EXPECT_TRUE(Fresh(LastManage));
+  for (int32_t slot : LastCountedReliever) EXPECT_EQ(slot, 0);
   // game/
   EXPECT_TRUE(Fresh(LastBunt));
   EXPECT_TRUE(Fresh(Progress));

@@ -1,9 +1,36 @@
 // The computer manager's batting ratings: on-base plus slugging from a batter's team-file line,
-// scaled down when a replayed season has already used him more than the real one did.
+// scaled down when a replayed season has already used him more than the real one did. Single
+// precision, as the game computes them. Inline: the manager asks them for several batters at
+// every pass.
 #pragma once
 #include <cstdint>
 
+#include "common/settings.h"
+#include "common/team_tables.h"
+#include "common/truth.h"
+
 // On-base plus slugging of the player in the slot (0 with no at-bats).
-float CalcOPS(int32_t slot, int32_t team);
+inline float CalcOPS(int32_t slot, int32_t team) {
+  if (slot < 1 || slot > MaxPlayerSlot || team < 1 || team > 2) return 0.0f;
+  const float ab = static_cast<float>(Teams.DatAbIp[slot][team]);
+  if (ab < 1.0f) return 0.0f;
+  const float h = static_cast<float>(Teams.DatH[slot][team]);
+  const float bb = static_cast<float>(Teams.DatBB[slot][team]);
+  const float totalBases = h + static_cast<float>(Teams.Dat2B[slot][team]) +
+                           2.0f * static_cast<float>(Teams.Dat3B[slot][team]) +
+                           3.0f * static_cast<float>(Teams.DatHR[slot][team]);
+  const float onBase = ab + bb > 0.0f ? (h + bb) / (ab + bb) : 0.0f;
+  return onBase + totalBases / ab;
+}
+
+// The rating v of the batter in the slot scaled down when the replayed season has used him more
+// than the real one (out of line: most ratings are asked without a replayed season).
+float ScaledForOveruse(float v, int32_t slot, int32_t team);
+
 // CalcOPS, reduced for a batter used beyond 115% of his real at-bats in a replayed season.
-float OveruseOPS(int32_t slot, int32_t team);
+inline float OveruseOPS(int32_t slot, int32_t team) {
+  if (slot < 1 || slot > MaxPlayerSlot || team < 1 || team > 2 || Teams.DatAbIp[slot][team] == 0) return 0.0f;
+  const float v = CalcOPS(slot, team);
+  if (Cfg.BatterOveruse == FalseVal || !IsSetText(Cfg.StatSetName) || !IsSetText(Sched.SchName)) return v;
+  return ScaledForOveruse(v, slot, team);
+}

@@ -65,9 +65,9 @@ void InfieldIn(int32_t lead, int32_t reg) {
   }
 }
 
-void PitchOutCall(int32_t lead, int32_t reg) {
+void PitchOutCall(int32_t lead, int32_t reg, CheckpointDigits& passed) {
   if (lead < -4 || lead > 2) {
-    LastManage.Fielding.Pass('4');
+    passed.Pass('4');
     return;
   }
   if (Sit.Inning >= reg && std::abs(lead) > 1) return;
@@ -85,7 +85,7 @@ void PitchOutCall(int32_t lead, int32_t reg) {
     if (Sit.Inning >= reg - 1 && std::abs(lead) < 2 && speed > 5 && outCount < 2 && RandInt(10) > 5)
       Flags.PitchOut = TrueVal;
   }
-  LastManage.Fielding.Pass('3');
+  passed.Pass('3');
   if (Sit.RunnerOn2 != 0) {
     if (lead == 0 && Sit.Inning >= reg - 1) return;
     const int32_t ip = Checked(Sit.ip, 0, MaxPlayerSlot, "pitcher's slot");
@@ -95,12 +95,12 @@ void PitchOutCall(int32_t lead, int32_t reg) {
     const int32_t threshold = base + 20 * outCount - penalty;
     if (outCount < 2 && RandInt(100) + 10 * speed > threshold) Flags.PitchOut = TrueVal;
   }
-  LastManage.Fielding.Pass('4');
+  passed.Pass('4');
 }
 
 // Intentional walk and pitch around; the walk-off walk and the two-homer pitch around settle
 // the batter at once.
-void WalkOrPitchAround(int32_t lead, int32_t reg, int32_t runnersOn) {
+void WalkOrPitchAround(int32_t lead, int32_t reg, int32_t runnersOn, CheckpointDigits& passed) {
   const int32_t it = Sit.it, id = Sit.id;
   if (Sit.Inning >= reg && it == 2 && lead == 0 && Sit.Outs < 2 && Sit.RunnerOn3 != 0 &&
       (Sit.RunnerOn1 == 0 || Sit.RunnerOn2 == 0)) {
@@ -113,7 +113,7 @@ void WalkOrPitchAround(int32_t lead, int32_t reg, int32_t runnersOn) {
     CountPair(Dbg.DbgIWalk1A, Dbg.DbgIWalk1N);
     return;
   }
-  LastManage.Fielding.Pass('5');
+  passed.Pass('5');
   if (runnersOn >= 3) return;
   const int32_t batter = Checked(Sit.BatterSlot, 1, 9, "batter's slot");
   const int32_t next = batter == 9 ? 1 : batter + 1;
@@ -149,7 +149,7 @@ void WalkOrPitchAround(int32_t lead, int32_t reg, int32_t runnersOn) {
       return;
     }
   }
-  LastManage.Fielding.Pass('6');
+  passed.Pass('6');
   if (Sit.RunnerOn1 == 0 && lead < 4) {
     const float margin = pitcherNext ? 0.2f : 0.15f;
     if (gap > margin) {
@@ -167,16 +167,16 @@ void WalkOrPitchAround(int32_t lead, int32_t reg, int32_t runnersOn) {
 }
 
 // The fielding side's half of the call; true when a pitching change ends the call.
-bool DefensiveHalf(int32_t runnersOn) {
+bool DefensiveHalf(int32_t runnersOn, CheckpointDigits& passed) {
   const int32_t it = Checked(Sit.it, 1, 2, "team at bat");
   const int32_t id = Checked(Sit.id, 1, 2, "team in the field");
   const int32_t reg = Cfg.RegulationInnings;
   const int32_t lead = Tally.Runs[id] - Tally.Runs[it];
   InfieldIn(lead, reg);
-  LastManage.Fielding.Pass('2');
-  PitchOutCall(lead, reg);
-  WalkOrPitchAround(lead, reg, runnersOn);
-  return PitchingChangeDue(runnersOn, LastManage.Av, LastManage.Fielding);
+  passed.Pass('2');
+  PitchOutCall(lead, reg, passed);
+  WalkOrPitchAround(lead, reg, runnersOn, passed);
+  return PitchingChangeDue(runnersOn, LastManage.Av, passed);
 }
 
 // The relievers the pitching change counted; a pass that only looked for one left has them
@@ -218,8 +218,10 @@ void ErrorReport(int32_t number) {
 std::string ManageTrail() { return LastManage.Fielding.Text() + LastManage.Trail; }
 
 void Manage(int32_t& subSlot, int32_t& secondValue, int32_t& runnerSlot) {
-  LastManage.Fielding = CheckpointDigits{};
-  LastManage.Fielding.Pass('1');
+  // The fielding half's digits are kept here and stored with the call once it is through them
+  // (or a fault ends it).
+  CheckpointDigits passed;
+  passed.Pass('1');
   LastManage.Trail.clear();
   LastManage.Av = 0;
   LastManage.i = 0;
@@ -230,15 +232,19 @@ void Manage(int32_t& subSlot, int32_t& secondValue, int32_t& runnerSlot) {
   try {
     const int32_t runnersOn = RunnersOn();
     const int32_t id = Sit.id;
-    if (id >= 1 && id <= 2 && Sit.AutoManager[id] != FalseVal && DefensiveHalf(runnersOn)) return;
-    LastManage.Fielding.Pass('2');
+    const bool changed = id >= 1 && id <= 2 && Sit.AutoManager[id] != FalseVal && DefensiveHalf(runnersOn, passed);
+    if (!changed) passed.Pass('2');
+    LastManage.Fielding = passed;
+    if (changed) return;
     const int32_t it = Sit.it;
     if (it >= 1 && it <= 2 && Sit.AutoManager[it] != FalseVal)
       OffensiveHalf(runnersOn, LastManage.Trail, LastManage.i, LastManage.Av, subSlot, runnerSlot);
   } catch (const plat::EndOfInput&) {
+    LastManage.Fielding = passed;
     throw;
   } catch (const std::exception&) {
     // The pass goes on with whatever was raised before the fault.
+    LastManage.Fielding = passed;
     ErrorReport(9);
   }
 }

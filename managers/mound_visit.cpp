@@ -131,8 +131,7 @@ bool PitchingChangeRules(int32_t runnersOn, int32_t& available, CheckpointDigits
   if (Sit.Inning > 7) {
     trail.Pass('1');
     // The staff's most saves last: it is the one test that walks the staff.
-    if (x > 2.1f && Teams.StaffEnd[id] > 16 && Tally.CloserUsed[id] == FalseVal && Tally.Hits[it] > 1 &&
-        lead >= 0 && lead <= 3 && MaxSaves(id) > 9) {
+    if (CloserRuleAsks(id, it) && MaxSaves(id) > 9) {
       bool wanted = CloserWanted(lead, runnersOn, outs);
       if (Tally.Runs[it] == 0 && starter && lead >= runnersOn) wanted = false;   // a shutout going
       if (Tally.PHUsed[id] != FalseVal && runnersOn + Sit.Outs < 2) wanted = false;  // he was left in to bat

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "common/game_state.h"
+#include "common/truth.h"
 #include "common/tallies.h"
 #include "common/team_tables.h"
 #include "managers/checkpoint_digits.h"
@@ -26,6 +27,15 @@ int32_t CountRelievers(int32_t team, int32_t& available);
 // The rules of PitchingChangeDue past its quick tests, for a team with relievers left.
 bool PitchingChangeRules(int32_t runnersOn, int32_t& available, CheckpointDigits& trail);
 
+// Whether the closer rule looks at the save situation of the fielding team id (the rule then
+// draws): a staff of more than seven with more than 2.1 appearances per start that has not used
+// its closer, a lead of 0 to 3 and more than one hit against it.
+inline bool CloserRuleAsks(int32_t id, int32_t it) {
+  const int32_t lead = Tally.Runs[id] - Tally.Runs[it];
+  return Teams.StaffGperGS[id] > 2.1f && Teams.StaffEnd[id] > 16 && Tally.CloserUsed[id] == FalseVal &&
+         Tally.Hits[it] > 1 && lead >= 0 && lead <= 3;
+}
+
 // Decides for the fielding team Sit.id; raises Flags.VisitMound and returns true when its
 // pitcher is to be replaced. runnersOn is the runners counted at the start of the pass;
 // available gets the relievers left (or BullpenNotCounted); trail collects the checkpoint digits.
@@ -46,14 +56,18 @@ inline bool PitchingChangeDue(int32_t runnersOn, int32_t& available, CheckpointD
   else if (CountRelievers(id, available) < 1)
     return false;
   // Most passes cannot bring a change and end here with the rules' checkpoints: every run limit
-  // is above 2 (two or three on count as one more run), the closer waits for the 8th and the
-  // ten-inning rule for 30 outs; the pitch-count and complete-game rules want the start of a
-  // clean inning after more than one hit, the pitch-count rule a run as well and the
-  // complete-game rule the 7th or 8th.
+  // is above 2 (two or three on count as one more run) and the ten-inning rule waits for 30
+  // outs; the pitch-count and complete-game rules want the start of a clean inning after more
+  // than one hit, the pitch-count rule a run as well and the complete-game rule the 7th or 8th;
+  // the closer waits for the 8th and a save situation.
   const bool cleanStart = Sit.Outs == 0 && runnersOn == 0;
-  const bool tiring = cleanStart && Tally.Hits[it] > 1 && (Tally.Runs[it] >= 1 || Sit.Inning == 7);
-  if (runnersOn / 2 + Tally.PitR[ip][id] <= 2 && !tiring && Sit.Inning <= 7 && Tally.PitOuts[ip][id] <= 29) {
+  const int32_t inning = Sit.Inning;
+  const bool tiring =
+      cleanStart && Tally.Hits[it] > 1 && (Tally.Runs[it] >= 1 || inning == 7 || inning == 8);
+  if (runnersOn / 2 + Tally.PitR[ip][id] <= 2 && !tiring && Tally.PitOuts[ip][id] <= 29 &&
+      (inning <= 7 || !CloserRuleAsks(id, it))) {
     trail.Pass('8', '9', '0');
+    if (inning > 7) trail.Pass('1');
     return false;
   }
   // The rules pass their digits on a copy, so that the caller's can stay in a register.

@@ -125,37 +125,42 @@ TEST(PitchingChange, PitchCountBeyondTheDaysAllowance) {
 
 // The pitch-count and complete-game rules look at the starter's stamina (65 pitches here) only
 // at the start of a clean inning after more than one hit; the pitch-count rule wants a run too,
-// the complete-game rule the 7th or 8th. A pass they leave alone ends with the rules' digits.
+// the complete-game rule the 7th or 8th. A pass they leave alone ends with the rules' digits,
+// from the 8th on with the closer's.
 TEST(PitchingChange, StaminaRulesAtTheStartOfACleanInning) {
   struct Case {
     const char* name;
     int32_t inning, outs, hits, runs, pitches;
-    bool change;
-    int32_t row;
-  } cases[] = {{"CompleteGameInTheSeventh", 7, 0, 2, 0, 60, true, 5},
-               {"CompleteGameNotBeforeTheSeventh", 6, 0, 2, 0, 60, false, 0},
-               {"CompleteGameAfterTwoHitsOnly", 7, 0, 1, 0, 60, false, 0},
-               {"CompleteGameWithNobodyOut", 7, 1, 2, 0, 60, false, 0},
-               {"PitchCountAfterARun", 5, 0, 2, 1, 70, true, 4},
-               {"PitchCountWithoutARun", 5, 0, 2, 0, 200, false, 0},
-               {"PitchCountAfterTwoHitsOnly", 5, 0, 1, 1, 200, false, 0}};
+    int32_t row;  // the change's row on the tally screen, 0 for none
+    const char* trail;
+  } cases[] = {{"CompleteGameInTheSeventh", 7, 0, 2, 0, 60, 5, ""},
+               {"CompleteGameInTheEighth", 8, 0, 2, 0, 60, 5, ""},
+               {"CompleteGameNotBeforeTheSeventh", 6, 0, 2, 0, 60, 0, "7890"},
+               {"CompleteGameNotAfterTheEighth", 9, 0, 2, 0, 60, 0, "78901"},
+               {"CompleteGameAfterTwoHitsOnly", 7, 0, 1, 0, 60, 0, "7890"},
+               {"CompleteGameWithNobodyOut", 8, 1, 2, 0, 60, 0, "78901"},
+               {"PitchCountAfterARun", 5, 0, 2, 1, 70, 4, ""},
+               {"PitchCountLate", 9, 0, 2, 1, 70, 4, ""},
+               {"PitchCountWithoutARun", 5, 0, 2, 0, 200, 0, "7890"},
+               {"PitchCountAfterTwoHitsOnly", 5, 0, 1, 1, 200, 0, "7890"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StarterOnTheMound(3.0f, c.inning);  // 90% of such staffs' starts are not finished
     Sit.Outs = c.outs;
     Tally.Hits[1] = c.hits;
     Tally.Runs[1] = c.runs;
+    Tally.Runs[2] = 5;  // far enough ahead for no save situation
     Tally.PitchCount[2] = c.pitches;
     Dbg = DebugTally{};
     ScriptDraws({0.1f});
     Flags = StrategyFlags{};
     int32_t available = 0;
     CheckpointDigits trail;
-    EXPECT_EQ(PitchingChangeDue(0, available, trail), c.change);
-    if (c.change) {
+    EXPECT_EQ(PitchingChangeDue(0, available, trail), c.row != 0);
+    if (c.row != 0) {
       EXPECT_EQ(Dbg.TallyPitChg[c.row], 1);
     } else {
-      EXPECT_EQ(trail.Text(), "7890");
+      EXPECT_EQ(trail.Text(), c.trail);
     }
     SeedRandom(1);
   }

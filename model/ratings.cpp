@@ -3,7 +3,6 @@
 // "round" is half to even.
 #include "model/ratings.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
@@ -324,21 +323,11 @@ int32_t StaminaOf(const StaminaInputs& in) {
   return allowance;
 }
 
-// The last stamina worked out for each pitcher, with what it was worked out from: asked many
-// times a game with the same figures. The figures are kept as they are compared: his season
-// line, the role and dead-ball flags, and the staff's appearances per start as its bits (the
-// same bits give the same stamina).
-struct KeptStamina {
-  int32_t gs = 0, g = 0, ip = 0, h = 0, bb = 0, so = 0;
-  uint32_t flags = 0;  // KeptFlag, plus Starter and Deadball as they were; 0 until worked out
-  uint32_t gPerGsBits = 0;
-  int32_t stamina = 0;
-};
-constexpr uint32_t KeptFlag = 1, StarterFlag = 2, DeadballFlag = 4;
+}  // namespace
+
 KeptStamina StaminaKept[MaxPlayerSlot + 1][3];
 
-// Works the stamina out afresh (out of line: most calls find it kept).
-[[gnu::noinline]] int32_t RefreshStamina(int32_t slot, int32_t team, uint32_t flags) {
+int32_t RefreshStamina(int32_t slot, int32_t team, uint32_t flags) {
   const TeamTables& t = Teams;
   const StaminaInputs in{t.PlayPosG[1][slot][team],  // a pitcher's first listing is his starts
                          t.DatG[slot][team],
@@ -346,33 +335,13 @@ KeptStamina StaminaKept[MaxPlayerSlot + 1][3];
                          t.DatH[slot][team],
                          t.DatBB[slot][team],
                          t.DatSO[slot][team],
-                         (flags & StarterFlag) != 0,
-                         (flags & DeadballFlag) != 0,
+                         (flags & StarterStaminaFlag) != 0,
+                         (flags & DeadballStaminaFlag) != 0,
                          t.StaffGperGS[team]};
   const int32_t stamina = StaminaOf(in);
   StaminaKept[slot][team] = KeptStamina{in.gs,  in.g,  in.ip, in.h, in.bb, in.so, flags,
                                         std::bit_cast<uint32_t>(in.gPerGs), stamina};
   return stamina;
-}
-
-}  // namespace
-
-int32_t PitcherStamina(int32_t slot, int32_t team) {
-  if (!ValidSlot(slot) || !ValidTeam(team)) return 115;
-  const TeamTables& t = Teams;
-  // "Y" read without a branch (an empty text holds its terminating zero).
-  const std::string& deadballText = Cfg.DeadballAdj;
-  const bool deadball = (deadballText.size() == 1) & (deadballText[0] == 'Y');
-  const uint32_t flags = KeptFlag | (Tally.np[team] == 1 ? StarterFlag : 0) | (deadball ? DeadballFlag : 0);
-  // Every kept figure is compared with one test at the end.
-  const KeptStamina& k = StaminaKept[slot][team];
-  const auto differs = [](int32_t kept, int32_t now) { return static_cast<uint32_t>(kept ^ now); };
-  const uint32_t changed = differs(k.gs, t.PlayPosG[1][slot][team]) | differs(k.g, t.DatG[slot][team]) |
-                           differs(k.ip, t.DatAbIp[slot][team]) | differs(k.h, t.DatH[slot][team]) |
-                           differs(k.bb, t.DatBB[slot][team]) | differs(k.so, t.DatSO[slot][team]) |
-                           (k.flags ^ flags) | (k.gPerGsBits ^ std::bit_cast<uint32_t>(t.StaffGperGS[team]));
-  if (changed == 0) return k.stamina;
-  return RefreshStamina(slot, team, flags);
 }
 
 void ArmFactor(int32_t team) {

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int32_t FirstStaffSlot = 10;
+constexpr int32_t FirstStaffSlot = BullpenRules::First;
 
 bool ValidTeam(int32_t team) { return team >= 1 && team <= 2; }
 bool ValidSlot(int32_t slot) { return slot >= 1 && slot <= MaxPlayerSlot; }
@@ -205,35 +205,6 @@ void BULL1(int32_t& newSlot, int32_t team, int32_t presetSlot, int32_t callBullp
   BringIn(newSlot, team, p);
 }
 
-namespace {
-
-// Who may relieve for a team, with the team's flags read once: the tables do not change while
-// a staff is scanned.
-struct BullpenRules {
-  int32_t team, end, current;
-  bool daysOff, startsKnown, dup;
-
-  explicit BullpenRules(int32_t t)
-      : team(t),
-        end(std::min(Teams.StaffEnd[t], MaxPitcherSlot)),
-        current(Tally.CurPitcher[t]),
-        daysOff(Cfg.DaysOffRule != FalseVal),
-        startsKnown(Teams.HasGSData[t] != FalseVal),
-        dup(Teams.LineupDup[t] != FalseVal) {}
-
-  // Staff slot s (FirstStaffSlot..end) counts: not removed, not pitching, rested, with a relief
-  // appearance when games started are known, and not in the batting order.
-  bool Counts(int32_t s) const {
-    if (Teams.Removed[s][team] != FalseVal || s == current) return false;
-    if (daysOff && Teams.RestDays[s][team] != 0) return false;
-    if (startsKnown && Teams.PlayPosG[1][s][team] >= Teams.DatG[s][team]) return false;
-    // The name search last: it is the dear test.
-    return !dup || NotInLineup(Teams.PlayerName[s][team], team) != FalseVal;
-  }
-};
-
-}  // namespace
-
 void CountBullpen(int32_t team, int32_t& count, int32_t& lastSlot) {
   count = 0;
   lastSlot = 0;
@@ -250,8 +221,3 @@ void CountBullpen(int32_t team, int32_t& count, int32_t& lastSlot) {
   lastSlot = last;
 }
 
-bool CanRelieve(int32_t slot, int32_t team) {
-  if (!ValidTeam(team)) return false;
-  const BullpenRules rules(team);
-  return slot >= FirstStaffSlot && slot <= rules.end && rules.Counts(slot);
-}

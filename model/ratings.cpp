@@ -327,20 +327,22 @@ int32_t StaminaOf(const StaminaInputs& in) {
 
 KeptStamina StaminaKept[MaxPlayerSlot + 1][3];
 
-int32_t RefreshStamina(int32_t slot, int32_t team, uint32_t flags) {
+int32_t RefreshStamina(int32_t slot, int32_t team) {
   const TeamTables& t = Teams;
+  const std::string& deadball = Cfg.DeadballAdj;
+  const int32_t pitchersUsed = Tally.np[team];
   const StaminaInputs in{t.PlayPosG[1][slot][team],  // a pitcher's first listing is his starts
                          t.DatG[slot][team],
                          t.DatAbIp[slot][team],
                          t.DatH[slot][team],
                          t.DatBB[slot][team],
                          t.DatSO[slot][team],
-                         (flags & StarterStaminaFlag) != 0,
-                         (flags & DeadballStaminaFlag) != 0,
+                         pitchersUsed == 1,
+                         deadball == "Y",
                          t.StaffGperGS[team]};
   const int32_t stamina = StaminaOf(in);
-  StaminaKept[slot][team] = KeptStamina{in.gs,  in.g,  in.ip, in.h, in.bb, in.so, flags,
-                                        std::bit_cast<uint32_t>(in.gPerGs), stamina};
+  StaminaKept[slot][team] = KeptStamina{in.gs,         in.g,  in.ip, in.h, in.bb, in.so, pitchersUsed,
+                                        std::bit_cast<uint32_t>(in.gPerGs), deadball.size(), deadball[0], stamina};
   return stamina;
 }
 

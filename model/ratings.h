@@ -30,38 +30,38 @@ float FieldRatingMix(int32_t slot, float pct, float weight);
 
 // The last stamina worked out for each pitcher, with what it was worked out from: asked many
 // times a game with the same figures. The figures are kept as they are compared: his season
-// line, the role and dead-ball flags, and the staff's appearances per start as its bits (the
+// line, the number of pitchers his team has used (the first is the starter), the dead-ball
+// setting's length and first letter, and the staff's appearances per start as its bits (the
 // same bits give the same stamina).
 struct KeptStamina {
   int32_t gs = 0, g = 0, ip = 0, h = 0, bb = 0, so = 0;
-  uint32_t flags = 0;  // KeptStaminaFlag with the starter and dead-ball flags; 0 until worked out
+  int32_t pitchersUsed = -1;  // no team has used -1 pitchers: an entry never worked out is stale
   uint32_t gPerGsBits = 0;
+  uint64_t deadballLength = 0;
+  char deadballLetter = 0;
   int32_t stamina = 0;
 };
-inline constexpr uint32_t KeptStaminaFlag = 1, StarterStaminaFlag = 2, DeadballStaminaFlag = 4;
 extern KeptStamina StaminaKept[MaxPlayerSlot + 1][3];
 // Works the stamina out afresh and keeps it with its figures.
-int32_t RefreshStamina(int32_t slot, int32_t team, uint32_t flags);
+int32_t RefreshStamina(int32_t slot, int32_t team);
 
 // Pitches the pitcher in a slot may throw in this appearance. Inline: asked at every plate
 // appearance and out, nearly always with the kept figures.
 inline int32_t PitcherStamina(int32_t slot, int32_t team) {
   if (slot < 0 || slot > MaxPlayerSlot || team < 1 || team > 2) return 115;
   const TeamTables& t = Teams;
-  // "Y" read without a branch (an empty text holds its terminating zero).
-  const std::string& deadballText = Cfg.DeadballAdj;
-  const bool deadball = (deadballText.size() == 1) & (deadballText[0] == 'Y');
-  const uint32_t flags =
-      KeptStaminaFlag | (Tally.np[team] == 1 ? StarterStaminaFlag : 0) | (deadball ? DeadballStaminaFlag : 0);
+  const std::string& deadball = Cfg.DeadballAdj;  // an empty text holds its terminating zero
   // Every kept figure is compared with one test at the end.
   const KeptStamina& k = StaminaKept[slot][team];
   const auto differs = [](int32_t kept, int32_t now) { return static_cast<uint32_t>(kept ^ now); };
   const uint32_t changed = differs(k.gs, t.PlayPosG[1][slot][team]) | differs(k.g, t.DatG[slot][team]) |
                            differs(k.ip, t.DatAbIp[slot][team]) | differs(k.h, t.DatH[slot][team]) |
                            differs(k.bb, t.DatBB[slot][team]) | differs(k.so, t.DatSO[slot][team]) |
-                           (k.flags ^ flags) | (k.gPerGsBits ^ std::bit_cast<uint32_t>(t.StaffGperGS[team]));
-  if (changed == 0) return k.stamina;
-  return RefreshStamina(slot, team, flags);
+                           differs(k.pitchersUsed, Tally.np[team]) |
+                           (k.gPerGsBits ^ std::bit_cast<uint32_t>(t.StaffGperGS[team])) |
+                           differs(k.deadballLetter, deadball[0]);
+  if ((changed | (k.deadballLength ^ deadball.size())) == 0) return k.stamina;
+  return RefreshStamina(slot, team);
 }
 // Draws the effectiveness of the team's new pitcher for this game into ArmToday[team].
 void ArmFactor(int32_t team);

@@ -103,10 +103,22 @@ void PitchersOfRecordStep() {
   Sit.LL = 180;
 }
 
+// One batter's highlights, in the order the game raises them.
+void BatterHighlights(int32_t team, int32_t ref) {
+  const int32_t hits = Tally.BatH[ref][team], homers = Tally.BatHR[ref][team];
+  const int32_t rbi = Tally.BatRBI[ref][team], steals = Tally.BatSB[ref][team];
+  const int32_t triples = Tally.Bat3B[ref][team], doubles = Tally.Bat2B[ref][team];
+  if (hits >= Cfg.HiliteHits) HighlightLine(team, ref, Blanked(hits) + " hits");
+  if (rbi >= Cfg.HiliteRBI) HighlightLine(team, ref, Blanked(rbi) + " RBI's");
+  if (homers >= 1 && triples >= 1 && doubles >= 1 && hits > homers + triples + doubles)
+    HighlightLine(team, ref, " hit for cycle");
+  if (homers >= Cfg.HiliteHR) HighlightLine(team, ref, Blanked(homers) + " HR's");
+  if (steals >= Cfg.HiliteSB) HighlightLine(team, ref, Blanked(steals) + " SB's");
+}
+
 void Highlights() {
-  const int32_t hitsFor = Cfg.HiliteHits, rbiFor = Cfg.HiliteRBI, homersFor = Cfg.HiliteHR, stealsFor = Cfg.HiliteSB;
   // True when a batter with no hit, home run, run batted in or stolen base reaches no threshold.
-  const bool noneFromZero = std::min({hitsFor, rbiFor, homersFor, stealsFor}) >= 1;
+  const bool noneFromZero = std::min({Cfg.HiliteHits, Cfg.HiliteRBI, Cfg.HiliteHR, Cfg.HiliteSB}) >= 1;
   Sit.HighlightsThisGame = FalseVal;
   Season.GameHiliteCount = 0;
   for (int32_t team = 1; team <= 2; ++team) {
@@ -114,21 +126,17 @@ void Highlights() {
     for (int32_t slot = 10; slot <= lastStaff; ++slot)
       if (Tally.PitSO[slot][team] >= Cfg.HiliteK) HighlightLine(team, slot, Blanked(Tally.PitSO[slot][team]) + " K's");
     // Batters: the batting order, then the bench (the bench never reaches back into the order
-    // when a file has no staff-end marker).
-    const int32_t benchFrom = std::max(Teams.StaffEnd[team] + 1, 10);
-    for (int32_t ref = 1; ref <= MaxPlayerSlot; ref = ref == 9 ? benchFrom : ref + 1) {
-      const int32_t hits = Tally.BatH[ref][team], homers = Tally.BatHR[ref][team];
-      const int32_t rbi = Tally.BatRBI[ref][team], steals = Tally.BatSB[ref][team];
-      // Most of the bench never played: nothing to look at when every threshold asks for more.
-      if ((hits | homers | rbi | steals) == 0 && noneFromZero) continue;
-      const int32_t triples = Tally.Bat3B[ref][team], doubles = Tally.Bat2B[ref][team];
-      if (hits >= hitsFor) HighlightLine(team, ref, Blanked(hits) + " hits");
-      if (rbi >= rbiFor) HighlightLine(team, ref, Blanked(rbi) + " RBI's");
-      if (homers >= 1 && triples >= 1 && doubles >= 1 && hits > homers + triples + doubles)
-        HighlightLine(team, ref, " hit for cycle");
-      if (homers >= homersFor) HighlightLine(team, ref, Blanked(homers) + " HR's");
-      if (steals >= stealsFor) HighlightLine(team, ref, Blanked(steals) + " SB's");
-    }
+    // when a file has no staff-end marker). Most of the bench never played: a batter without a
+    // hit, home run, run batted in or stolen base is passed over when every threshold asks for
+    // more.
+    const auto quiet = [team, noneFromZero](int32_t ref) {
+      return noneFromZero &&
+             (Tally.BatH[ref][team] | Tally.BatHR[ref][team] | Tally.BatRBI[ref][team] | Tally.BatSB[ref][team]) == 0;
+    };
+    for (int32_t ref = 1; ref <= 9; ++ref)
+      if (!quiet(ref)) BatterHighlights(team, ref);
+    for (int32_t ref = std::max(Teams.StaffEnd[team] + 1, 10); ref <= MaxPlayerSlot; ++ref)
+      if (!quiet(ref)) BatterHighlights(team, ref);
   }
   for (int32_t team = 1; team <= 2; ++team) {
     if (Tally.Hits[team] > Cfg.HiliteFewHits) continue;

@@ -31,6 +31,8 @@ void CheckDefence(const char* label) {
       const int32_t position = Teams.PosCode[slot][team];
       if (position >= 2 && position <= 9) held |= 1u << position;
     }
+    constexpr uint32_t everyPosition = 0x3FCu;  // bits 2..9
+    if (held == everyPosition) continue;
     for (int32_t position = 2; position <= 9; ++position)
       if ((held & (1u << position)) == 0)
         ErrorBox(std::string(label) + " error: Defense position  " + std::to_string(position) + " is empty ");
@@ -55,24 +57,34 @@ struct RestoredSlots {
 void RestoreTeam(int32_t team) {
   NoteRosterEdit(team);
   const RestoredSlots slots(team);
+  const SlotSnapshot& snap = Snapshot;
+  // The scan stops after the last slot with anything to restore: the empty slots past the
+  // roster hold nobody now or at the start and keep their starting position, so that looking
+  // through them would change nothing.
+  int32_t count = slots.count;
+  while (count > 0) {
+    const int32_t c = slots.slot[count - 1];
+    if ((Teams.RefPtr[c][team] | snap.Ref[c][team] | (Teams.PosCode[c][team] ^ snap.Pos[c][team])) != 0) break;
+    --count;
+  }
   int32_t holders[SlotCount] = {};  // how many scanned slots hold each reference
   int32_t at[SlotCount] = {};       // the scan index of a reference that one slot holds
   auto inRange = [](int32_t ref) { return ref >= 1 && ref <= MaxPlayerSlot; };
-  for (int32_t i = 0; i < slots.count; ++i) {
+  for (int32_t i = 0; i < count; ++i) {
     const int32_t ref = Teams.RefPtr[slots.slot[i]][team];
     if (!inRange(ref)) continue;
     ++holders[ref];
     at[ref] = i;
   }
-  for (int32_t i = 0; i < slots.count; ++i) {
+  for (int32_t i = 0; i < count; ++i) {
     const int32_t c = slots.slot[i];
-    const int32_t wanted = Snapshot.LineupSnap[c][team].Ref;
+    const int32_t wanted = snap.Ref[c][team];
     // An empty slot (reference 0) has nobody to bring back.
     int32_t found = -1;
     if (wanted != 0 && inRange(wanted) && holders[wanted] == 1) {
       found = at[wanted];
     } else if (wanted != 0 && (!inRange(wanted) || holders[wanted] > 1)) {
-      for (int32_t j = 0; j < slots.count && found < 0; ++j)
+      for (int32_t j = 0; j < count && found < 0; ++j)
         if (Teams.RefPtr[slots.slot[j]][team] == wanted) found = j;
     }
     if (found >= 0 && found != i) {
@@ -83,7 +95,7 @@ void RestoreTeam(int32_t team) {
         if (inRange(ref)) at[ref] = k;
       }
     }
-    Teams.PosCode[c][team] = Snapshot.LineupSnap[c][team].Pos;
+    Teams.PosCode[c][team] = snap.Pos[c][team];
   }
 }
 
@@ -92,9 +104,9 @@ void RestoreTeam(int32_t team) {
 void StartSnap() {
   std::memcpy(Teams.StartLineupRef, Teams.RefPtr, sizeof Teams.RefPtr);
   std::memcpy(Teams.StartLineupPos, Teams.PosCode, sizeof Teams.PosCode);
-  for (int32_t s = 0; s <= MaxPlayerSlot; ++s)
-    for (int32_t t = 0; t <= 2; ++t)
-      Snapshot.LineupSnap[s][t] = {static_cast<int16_t>(Teams.RefPtr[s][t]), static_cast<int16_t>(Teams.PosCode[s][t])};
+  static_assert(sizeof Snapshot.Ref == sizeof Teams.RefPtr && sizeof Snapshot.Pos == sizeof Teams.PosCode);
+  std::memcpy(Snapshot.Ref, Teams.RefPtr, sizeof Teams.RefPtr);
+  std::memcpy(Snapshot.Pos, Teams.PosCode, sizeof Teams.PosCode);
   for (auto& slotRow : Tally.BatSlotHist)
     for (auto& history : slotRow) history.clear();
   for (int32_t t = 1; t <= 2; ++t)

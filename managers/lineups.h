@@ -10,16 +10,11 @@
 #include "managers/batting_order.h"
 #include "managers/platoon.h"
 
-// One slot of the starting snapshot: who was in it (his roster reference) and where he played.
-struct SnapRec {
-  int16_t Ref = 0;
-  int16_t Pos = 0;
-
-  bool operator==(const SnapRec&) const = default;
-};
-// The starting lineups of both teams as StartSnap recorded them, for RESTFRSNAP.
+// The starting lineups of both teams as StartSnap recorded them, for RESTFRSNAP: who was in each
+// slot (his roster reference) and where he played.
 struct SlotSnapshot {
-  SnapRec LineupSnap[SlotCount][TeamCount]{};
+  int32_t Ref[SlotCount][TeamCount]{};
+  int32_t Pos[SlotCount][TeamCount]{};
 
   bool operator==(const SlotSnapshot&) const = default;
 };

@@ -51,8 +51,9 @@ bool OnStaff(int32_t slot, int32_t team) {
 
 int32_t GamesStarted(int32_t slot, int32_t team) { return Teams.PlayPosG[1][slot][team]; }
 
+// "S2".."S5" or "R2".."R5", read character by character.
 bool IsStoredMethod(const std::string& m) {
-  return m == "S2" || m == "S3" || m == "S4" || m == "S5" || m == "R2" || m == "R3" || m == "R4" || m == "R5";
+  return m.size() == 2 && (m[0] == 'S' || m[0] == 'R') && m[1] >= '2' && m[1] <= '5';
 }
 
 bool IsSpotMethod(const std::string& m) {
@@ -146,8 +147,9 @@ void AutoPitcher(int32_t team, std::string& method, std::string& spotFlag, const
   for (int32_t i = 1; i <= 5; ++i)
     if (rec.Starter[i] == 0) rec.Starter[i] = 9 + i;
 
-  const std::string useMethod = method == "XX" ? rec.Method : method;
-  const std::string useSpot = spotFlag == "X" ? rec.SpotFlag : spotFlag;
+  // Read in place: the texts they name are written below only with themselves or each other.
+  const std::string& useMethod = method == "XX" ? rec.Method : method;
+  const std::string& useSpot = spotFlag == "X" ? rec.SpotFlag : spotFlag;
   if (saveFlag == "Y") {
     // Only a true rotation is kept as the team's method; a one-game fixed starter is not.
     if (IsStoredMethod(useMethod)) rec.Method = useMethod;

@@ -48,6 +48,22 @@ TEST(LineupSnapshot, TheGamesChangesAreUndoneByReference) {
   EXPECT_FALSE(plat::EventPending());
 }
 
+// The empty slots past the roster are restored as well: a bench player the game moved to the
+// roster's last slot comes back, and an empty slot gets its starting position again.
+TEST(LineupSnapshot, ChangesPastTheRosterAreUndoneToo) {
+  TwoTeams();
+  StartSnap();
+  SwitchPlayers(22, MaxPlayerSlot, 1);
+  Teams.PosCode[MaxPlayerSlot][1] = 8;
+  Teams.PosCode[40][1] = 5;
+  RESTFRSNAP();
+  EXPECT_EQ(Teams.PlayerName[22][1], "Bench22, Player");
+  EXPECT_EQ(Teams.PosCode[22][1], 7);
+  EXPECT_EQ(Teams.RefPtr[MaxPlayerSlot][1], 0);
+  EXPECT_EQ(Teams.PosCode[MaxPlayerSlot][1], 0);
+  EXPECT_EQ(Teams.PosCode[40][1], 0);
+}
+
 // A reliever's line written over the pitcher's batting place is nobody the snapshot knows: the
 // place keeps him (the next game puts its own starter there) and only its position is reset.
 TEST(LineupSnapshot, AnOverwrittenPitchersPlaceKeepsItsLine) {

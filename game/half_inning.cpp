@@ -252,8 +252,10 @@ bool FillPitchersPlace(int32_t placeSlot) {
 }  // namespace
 
 void HalfInningSetup() {
-  Sit.HalfInningId = Sit.it + 10 * Sit.Inning;
-  Tally.PHUsed[Sit.it] = FalseVal;
+  // The half's batting side and inning, read once: nothing below changes them.
+  const int32_t it = Sit.it, inning = Sit.Inning;
+  Sit.HalfInningId = it + 10 * inning;
+  Tally.PHUsed[it] = FalseVal;
   Sit.BatterAgain = FalseVal;
   ResetBallCount();
   Sit.CommentCount = 0;
@@ -266,20 +268,19 @@ void HalfInningSetup() {
     BatOrder();
     BaseRunners();
   }
-  Sit.ScoreboardInning = ScoreboardColumn(Sit.Inning);
-  if (Sit.it == 1 && (Sit.Inning == 1 || Sit.Inning == 11 || Sit.Inning == 21 ||
-                      Sit.Inning == 31 || Sit.Inning == 41 || Sit.Inning == 51))
+  Sit.ScoreboardInning = ScoreboardColumn(inning);
+  if (it == 1 && (inning == 1 || inning == 11 || inning == 21 || inning == 31 || inning == 41 || inning == 51))
     for (auto& teamRow : Sit.ScreenRuns)
       for (auto& runs : teamRow) runs = 0;
-  Sit.id = 3 - Sit.it;
-  Sit.ip = Tally.CurPitcher[Sit.id];
+  const int32_t id = 3 - it;
+  Sit.id = id;
+  Sit.ip = Tally.CurPitcher[id];
   // The entries of the set-up count the new batting side's runs from here, not from the last
   // play of the other side.
-  Sit.RunsBefore = Tally.Runs[Sit.it];
-  if (Sit.Inning == 1 && Sit.Outs == 0 && RunnersOn() == 0) AddPlay(Sit.it, Sit.ip, "A", "[Starter] ");
+  Sit.RunsBefore = Tally.Runs[it];
+  if (inning == 1 && Sit.Outs == 0 && RunnersOn() == 0) AddPlay(it, Sit.ip, "A", "[Starter] ");
 
   // The pitcher's place in the fielding side's batting order.
-  const int32_t id = Sit.id;
   int32_t placeSlot = 0, pitchersInOrder = 0;
   for (int32_t slot = 1; slot <= 9; ++slot)
     if (Teams.PosCode[slot][id] == 1) {

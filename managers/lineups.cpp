@@ -58,15 +58,14 @@ void RestoreTeam(int32_t team) {
   NoteRosterEdit(team);
   const RestoredSlots slots(team);
   const SlotSnapshot& snap = Snapshot;
-  // The scan stops after the last slot with anything to restore: the empty slots past the
+  // The scan stops after the last bench slot with anything to restore: the empty slots past the
   // roster hold nobody now or at the start and keep their starting position, so that looking
-  // through them would change nothing.
+  // through them would change nothing. The bench slots end the scan, up to the last slot.
   int32_t count = slots.count;
-  while (count > 0) {
-    const int32_t c = slots.slot[count - 1];
-    if ((Teams.RefPtr[c][team] | snap.Ref[c][team] | (Teams.PosCode[c][team] ^ snap.Pos[c][team])) != 0) break;
+  for (int32_t c = MaxPlayerSlot;
+       count > 9 && (Teams.RefPtr[c][team] | snap.Ref[c][team] | (Teams.PosCode[c][team] ^ snap.Pos[c][team])) == 0;
+       --c)
     --count;
-  }
   int32_t holders[SlotCount] = {};  // how many scanned slots hold each reference
   int32_t at[SlotCount] = {};       // the scan index of a reference that one slot holds
   auto inRange = [](int32_t ref) { return ref >= 1 && ref <= MaxPlayerSlot; };

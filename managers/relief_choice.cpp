@@ -100,7 +100,8 @@ void BuildRelieverList(ChoiceState& st, int32_t team) {
     int32_t value[MaxPitcherSlot + 1] = {};
     int32_t total = 0;
     const RotationStarters rotation(team);
-    for (int32_t s = FirstStaffSlot; s <= LastStaffSlot(team); ++s) {
+    const int32_t last = LastStaffSlot(team);
+    for (int32_t s = FirstStaffSlot; s <= last; ++s) {
       if (!Eligible(st, s, team) || rotation.starter[s]) continue;
       const int32_t games = Teams.DatG[s][team];
       const int32_t starts = GamesStarted(s, team);
@@ -116,7 +117,7 @@ void BuildRelieverList(ChoiceState& st, int32_t team) {
     }
     if (total == 0) return;
     int32_t bestValue = 0;
-    for (int32_t s = FirstStaffSlot; s <= LastStaffSlot(team); ++s) {
+    for (int32_t s = FirstStaffSlot; s <= last; ++s) {
       if (value[s] <= 0) continue;
       AddCandidate(st, s, static_cast<float>(value[s]) / static_cast<float>(total));
       if (value[s] > bestValue) {

@@ -28,6 +28,17 @@ void SwapCell(Table& table, int32_t slot1, int32_t slot2, int32_t team) {
   std::swap(table[slot1][team], table[slot2][team]);
 }
 
+// Texts trade places the same way; two one-letter texts (hands, grades, platoon codes) trade
+// just their letters, which is all a swap of them changes.
+void SwapCell(PerPlayer<std::string>& table, int32_t slot1, int32_t slot2, int32_t team) {
+  std::string& a = table[slot1][team];
+  std::string& b = table[slot2][team];
+  if (a.size() == 1 && b.size() == 1)
+    std::swap(a[0], b[0]);
+  else
+    a.swap(b);
+}
+
 std::string ShortFrom(const std::string& name, int32_t sameLastName) {
   if (sameLastName == FalseVal) return LastName(name);
   std::string first = FirstName(name);
@@ -110,7 +121,8 @@ int32_t FindPlayer(int32_t fromSlot, int32_t toSlot, int32_t team, const std::st
   for (int32_t slot = std::max(fromSlot, 0); slot <= MaxPlayerSlot; ++slot) {
     const std::string& held = Teams.PlayerName[slot][team];
     if (!IsSetText(held)) return 0;
-    if (held == name && (position == 0 || Teams.PosCode[slot][team] == position)) return slot;
+    // The first letters are compared before the whole names: most names differ there.
+    if (held[0] == name[0] && held == name && (position == 0 || Teams.PosCode[slot][team] == position)) return slot;
     if (slot >= toSlot) return 0;
   }
   return 0;

@@ -60,6 +60,25 @@ TEST(SwitchPlayers, ExchangesSlotTablesAndKeepsThePersonsOwn) {
   }
 }
 
+TEST(SwitchPlayers, TextsOfAnyLengthTradePlaces) {
+  struct Case {
+    const char *first, *second;
+  } cases[] = {{"R", "L"}, {"S", ""}, {"", "B"}, {"R", "RL"}, {"", ""}, {"Smith, Al", "Jones, Robert Lee"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + " / " + c.second);
+    LoadFull(1);
+    Teams.Hand[4][1] = c.first;
+    Teams.Hand[20][1] = c.second;
+    Teams.PlatoonCode[4][1] = c.second;
+    Teams.PlatoonCode[20][1] = c.first;
+    SwitchPlayers(4, 20, 1);
+    EXPECT_EQ(Teams.Hand[4][1], c.second);
+    EXPECT_EQ(Teams.Hand[20][1], c.first);
+    EXPECT_EQ(Teams.PlatoonCode[4][1], c.first);
+    EXPECT_EQ(Teams.PlatoonCode[20][1], c.second);
+  }
+}
+
 TEST(SwitchPlayers, OutOfRangeCallsAlertAndChangeNothing) {
   struct Case {
     int32_t slot1, slot2, team;

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // Round to the nearest integer, halves to even, saturating at the 32-bit range (a rate that
 // overflows never becomes undefined behaviour). NaN rounds to 0.
@@ -12,8 +15,14 @@ inline int32_t RoundHalfEven(double x) {
   if (std::isnan(x)) return 0;
   if (x >= 2147483647.0) return std::numeric_limits<int32_t>::max();
   if (x <= -2147483648.0) return std::numeric_limits<int32_t>::min();
+#if defined(__SSE2__)
+  // One conversion in the current rounding mode (to nearest, ties to even), as nearbyint
+  // rounds, without a call into the maths library.
+  return _mm_cvtsd_si32(_mm_set_sd(x));
+#else
   double r = std::nearbyint(x);  // default rounding mode is to nearest, ties to even
   return static_cast<int32_t>(r);
+#endif
 }
 
 // A figure held within the 32-bit range: sums of counts read from files stop at the largest (or

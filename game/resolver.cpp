@@ -107,13 +107,13 @@ struct SeasonLines {
   int32_t IP, Hp, Dp, Tp, HRp, BBp, SOp;  // pitcher: innings and what he allowed
 };
 
-SeasonLines ReadSeasonLines() {
+void ReadSeasonLines(SeasonLines& l) {
   const TeamTables& t = Teams;
   const int32_t it = Sit.it, id = Sit.id, ip = Sit.ip, bs = Sit.BatterSlot;
-  return {t.DatAbIp[bs][it], t.DatH[bs][it],  t.Dat2B[bs][it],  t.Dat3B[bs][it],
-          t.DatHR[bs][it],   t.DatBB[bs][it], t.DatAbIp[ip][id], t.DatH[ip][id],
-          t.Dat2B[ip][id],   t.Dat3B[ip][id], t.DatHR[ip][id],  t.DatBB[ip][id],
-          t.DatSO[ip][id]};
+  l = {t.DatAbIp[bs][it], t.DatH[bs][it],  t.Dat2B[bs][it],  t.Dat3B[bs][it],
+       t.DatHR[bs][it],   t.DatBB[bs][it], t.DatAbIp[ip][id], t.DatH[ip][id],
+       t.Dat2B[ip][id],   t.Dat3B[ip][id], t.DatHR[ip][id],  t.DatBB[ip][id],
+       t.DatSO[ip][id]};
 }
 
 // The platoon edge of the batter's hand against the pitcher's (none for a platoon player
@@ -380,16 +380,16 @@ void PitchAround(Rates& r, float& w) {
   ++Dbg.DbgWalkAdj;
 }
 
+// Four single-precision lanes: the four hit chances go through the odds-ratio rule side by
+// side, each lane with exactly the operations OddsRatio makes on one.
+using Lanes = float __attribute__((vector_size(16)));
+
 // The chances before the batting advantage: each hit against its league rate; intentional
 // walks are the manager's business, not the matchup's, so their share goes back to the other
 // outcomes.
 struct BaseChances {
   float w, q, P1, P2, P3, P4;
 };
-
-// Four single-precision lanes: the four hit chances go through the odds-ratio rule side by
-// side, each lane with exactly the operations OddsRatio makes on one.
-using Lanes = float __attribute__((vector_size(16)));
 
 Lanes Clamp01(Lanes x) {
   const Lanes zero = {}, one = zero + 1.0f;
@@ -413,20 +413,15 @@ BaseChances LeagueChances(const Rates& r, float w) {
   const TeamTables& t = Teams;
   const int32_t id = Sit.id;
   float q = r.q;
-  const Lanes hits = OddsRatios(Lanes{r.p1, r.pD, r.pT, r.pHR}, Lanes{r.b1, r.bD, r.bT, r.bHR},
-                                Lanes{t.Lg1BRate[id], t.Lg2BRate[id], t.Lg3BRate[id], t.LgHRRate[id]});
-  float P1 = hits[0], P2 = hits[1], P3 = hits[2], P4 = hits[3];
+  Lanes hits = OddsRatios(Lanes{r.p1, r.pD, r.pT, r.pHR}, Lanes{r.b1, r.bD, r.bT, r.bHR},
+                          Lanes{t.Lg1BRate[id], t.Lg2BRate[id], t.Lg3BRate[id], t.LgHRRate[id]});
   if (r.bI > 0.0f && r.bI < 0.25f) {
     float m = 1.0f / (1.0f - r.bI);
-    Scale(m, w, q, P1, P2, P3, P4);
+    Scale(m, w, q);
+    hits *= Lanes{} + m;
   }
-  w = Clamp01(w);
-  q = Clamp01(q);
-  P1 = Clamp01(P1);
-  P2 = Clamp01(P2);
-  P3 = Clamp01(P3);
-  P4 = Clamp01(P4);
-  return {w, q, P1, P2, P3, P4};
+  hits = Clamp01(hits);
+  return {Clamp01(w), Clamp01(q), hits[0], hits[1], hits[2], hits[3]};
 }
 
 // The final chances and the break points, where A above 1 raises each hit chance by its league
@@ -514,16 +509,28 @@ struct RateKey {
 };
 static_assert(sizeof(RateKey) % sizeof(uint64_t) == 0 && std::has_unique_object_representations_v<RateKey>);
 
-// Two keys hold the same bits (word by word, without an early exit: the compiler makes it a
-// few wide compares).
+// Two keys hold the same bits: compared 16 bytes at a time, then the last 8, without an early
+// exit.
 bool SameKey(const RateKey& a, const RateKey& b) {
-  constexpr size_t words = sizeof(RateKey) / sizeof(uint64_t);
-  uint64_t x[words], y[words];
-  std::memcpy(x, &a, sizeof x);
-  std::memcpy(y, &b, sizeof y);
-  uint64_t diff = 0;
-  for (size_t i = 0; i < words; ++i) diff |= x[i] ^ y[i];
-  return diff == 0;
+  using Wide = uint64_t __attribute__((vector_size(16)));
+  const char* x = reinterpret_cast<const char*>(&a);
+  const char* y = reinterpret_cast<const char*>(&b);
+  Wide diff = {};
+  size_t at = 0;
+  for (; at + sizeof(Wide) <= sizeof(RateKey); at += sizeof(Wide)) {
+    Wide u, v;
+    std::memcpy(&u, x + at, sizeof u);
+    std::memcpy(&v, y + at, sizeof v);
+    diff |= u ^ v;
+  }
+  uint64_t rest = diff[0] | diff[1];
+  for (; at < sizeof(RateKey); at += sizeof(uint64_t)) {
+    uint64_t u, v;
+    std::memcpy(&u, x + at, sizeof u);
+    std::memcpy(&v, y + at, sizeof v);
+    rest |= u ^ v;
+  }
+  return rest == 0;
 }
 
 // The rest of the current matchup's key, past the season lines already in it.
@@ -578,7 +585,7 @@ KeptRates Kept[SlotCount][2][PitcherWays];
 
 // The rates of the current matchup; key holds its season lines and gets the rest here.
 const MatchUpRates& RatesFor(RateKey& key, bool dh, float homeRunFactor) {
-  KeptRates& kept = Kept[Sit.BatterSlot][Sit.it - 1][Sit.ip % PitcherWays];
+  KeptRates& kept = Kept[Sit.BatterSlot][Sit.it - 1][static_cast<uint32_t>(Sit.ip) % PitcherWays];
   const float ibbShare = IntentionalShare(Sit.it, dh);
   if (Normalising()) {
     // Cross-era normalisation reads further league tables: such rates are never kept.
@@ -610,7 +617,7 @@ float OddsRatio(float p, float b, float l) {
 MatchUpChances MatchUp() {
   if (!SituationValid()) return {};
   RateKey key;
-  key.l = ReadSeasonLines();
+  ReadSeasonLines(key.l);
   const bool dh = IsTrue(Sit.DHInUse);
   float homeRunFactor = 1.0f;
   const float A = BattingAdvantage(key.l, homeRunFactor);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string_view>
 
 #include "common/display.h"
@@ -277,37 +278,56 @@ void SearchKeyOf(std::string_view c, std::string_view p, std::string_view s, std
   key[8] = '1';
 }
 
+bool WomensTeam(int32_t team) { return team >= 1 && team <= 2 && Teams.Female[team] != FalseVal; }
+
 // A comment line put in place: the pronouns of a women's team, then the panel's width.
 void FinishComment(int32_t team, std::string& line) {
-  if (team >= 1 && team <= 2 && Teams.Female[team] != FalseVal)
+  if (WomensTeam(team))
     for (const auto& [from, to] : PronounTurns) ReplaceAll(line, from, to);
   line.resize(CommentWidth, ' ');
 }
 
-}  // namespace
-
-void MsgLine(std::string_view cCode, std::string_view pCode, std::string_view sCode,
-             std::string_view dCode, int32_t subjectSlot, int32_t subjectTeam,
-             int32_t secondSlot, int32_t secondTeam) {
-  char keyChars[MessageRec::SearchWidth];
-  SearchKeyOf(cCode, pCode, sCode, dCode, keyChars);
-  const std::string_view key(keyChars, sizeof keyChars);
-  int32_t found = 0;
-  int32_t work = 0;
-  // Without a catalogue (no message file) every key is missing: nothing to search.
-  if (Catalogue.MsgCount > 0) SearchMsg(Catalogue.MessageTab, 1, 9, 1, Catalogue.MsgCount, key, found, work);
-  if (found == 0) {
-    // A key the catalogue lacks is named on the line instead.
-    if (Sit.CommentCount >= MaxCommentLines) return;
-    std::string& text = Sit.CommentLines[Sit.CommentCount + 1];
-    text.assign("Not found in baseball.msg:");
-    text.append(key);
-    const size_t width = static_cast<size_t>(std::max(Geo.OriginCol + 38, 0));
-    if (text.size() > width) text.resize(width);
-    ++Sit.CommentCount;
-    FinishComment(subjectTeam, text);
+// A play-by-play line cut to the width the console leaves it and put in place. A line without
+// pronouns to turn that holds the panel's width already is cut and blanked where it stands.
+void FinishCut(int32_t team, std::string& line, size_t width) {
+  if (line.size() >= CommentWidth && !WomensTeam(team)) {
+    line.resize(CommentWidth);
+    if (width < CommentWidth) std::memset(line.data() + width, ' ', CommentWidth - width);
     return;
   }
+  if (line.size() > width) line.resize(width);
+  FinishComment(team, line);
+}
+
+// The line of a key the catalogue lacks, which names the key instead: "Not found in
+// baseball.msg:" and the search key, cut to the width the console leaves it and blank padded to
+// the panel's width. Written where the line is kept, in its own room, unless pronouns are to be
+// turned.
+void MissingKeyLine(std::string_view key, int32_t subjectTeam) {
+  if (Sit.CommentCount >= MaxCommentLines) return;
+  std::string& text = Sit.CommentLines[Sit.CommentCount + 1];
+  const size_t width = static_cast<size_t>(std::max(Geo.OriginCol + 38, 0));
+  ++Sit.CommentCount;
+  constexpr std::string_view Missing = "Not found in baseball.msg:";
+  if (WomensTeam(subjectTeam)) {
+    text.assign(Missing).append(key);
+    FinishCut(subjectTeam, text, width);
+    return;
+  }
+  static_assert(Missing.size() + MessageRec::SearchWidth <= CommentWidth);
+  if (text.size() != CommentWidth) text.resize(CommentWidth);
+  char* const line = text.data();
+  std::memset(line, ' ', CommentWidth);
+  std::memcpy(line, Missing.data(), Missing.size());
+  std::memcpy(line + Missing.size(), key.data(), MessageRec::SearchWidth);
+  constexpr size_t Named = Missing.size() + MessageRec::SearchWidth;
+  if (width < Named) std::memset(line + width, ' ', Named - width);
+}
+
+// The line of a key the catalogue holds from entry found on: one variant drawn, the names
+// filled in.
+[[gnu::noinline]] void VariantLine(std::string_view key, int32_t found, int32_t subjectSlot, int32_t subjectTeam,
+                                   int32_t secondSlot, int32_t secondTeam) {
   // The variants of the key follow the one found (the search key names the first); only the
   // first fifteen can be drawn, so the count stops there.
   const std::string_view messageKey = key.substr(0, MessageRec::KeyWidth);
@@ -348,10 +368,27 @@ void MsgLine(std::string_view cCode, std::string_view pCode, std::string_view sC
       text.replace(pct, 1, LastName(Teams.PlayerName[secondSlot][secondTeam]));
   }
   if (!text.empty() && text[0] == '~') return;  // a silent variant
-  const size_t width = static_cast<size_t>(std::max(Geo.OriginCol + 38, 0));
-  if (text.size() > width) text.resize(width);
   ++Sit.CommentCount;
-  FinishComment(subjectTeam, text);
+  FinishCut(subjectTeam, text, static_cast<size_t>(std::max(Geo.OriginCol + 38, 0)));
+}
+
+}  // namespace
+
+void MsgLine(std::string_view cCode, std::string_view pCode, std::string_view sCode,
+             std::string_view dCode, int32_t subjectSlot, int32_t subjectTeam,
+             int32_t secondSlot, int32_t secondTeam) {
+  char keyChars[MessageRec::SearchWidth];
+  SearchKeyOf(cCode, pCode, sCode, dCode, keyChars);
+  const std::string_view key(keyChars, sizeof keyChars);
+  int32_t found = 0;
+  int32_t work = 0;
+  // Without a catalogue (no message file) every key is missing: nothing to search.
+  if (Catalogue.MsgCount > 0) SearchMsg(Catalogue.MessageTab, 1, 9, 1, Catalogue.MsgCount, key, found, work);
+  if (found == 0) {
+    MissingKeyLine(key, subjectTeam);
+  } else {
+    VariantLine(key, found, subjectSlot, subjectTeam, secondSlot, secondTeam);
+  }
 }
 
 void AddComment(int32_t team, std::string& text) {

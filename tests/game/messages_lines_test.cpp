@@ -90,6 +90,32 @@ TEST_F(PlayByPlayLines, SilentVariantAddsNothingAndMissingKeyShowsIt) {
   EXPECT_EQ(Line(1), std::string("Not found in baseball.msg:771203001").substr(0, 38));
 }
 
+// The missing key's line is cut to the console's width and padded to the panel's, the same for a
+// women's team (whose pronouns are turned on the way) as for a men's.
+TEST_F(PlayByPlayLines, MissingKeyLineIsCutAndPaddedAtEveryWidth) {
+  Load("C=06\n      ~\n");
+  Teams.Female[1] = FalseVal;
+  Teams.Female[2] = TrueVal;
+  const std::string named = "Not found in baseball.msg:771203001";
+  struct Case {
+    const char* what;
+    int32_t originCol, team;
+    size_t kept;
+  } cases[] = {
+      {"80 columns", 0, 1, 35},          {"102 columns", 11, 1, 35}, {"narrower than the key", -10, 1, 28},
+      {"women's team, 80 columns", 0, 2, 35}, {"women's team, narrower", -10, 2, 28},
+  };
+  for (const Case& c : cases) {
+    Geo.OriginCol = c.originCol;
+    Sit.CommentCount = 0;
+    Sit.CommentLines[1] = "an earlier play's line, longer than the panel is wide";
+    MsgLine("77", "1", "2", "03", 3, c.team, 0, 0);
+    ASSERT_EQ(Sit.CommentCount, 1) << c.what;
+    EXPECT_EQ(Sit.CommentLines[1], named.substr(0, c.kept) + std::string(50 - c.kept, ' ')) << c.what;
+  }
+  Geo.OriginCol = 0;
+}
+
 TEST_F(PlayByPlayLines, DrawsEveryVariantButNeverPastTheFifteenth) {
   std::string body = "C=08\n";
   for (int v = 1; v <= 20; ++v) body += "      variant " + std::to_string(v) + "\n";

@@ -482,13 +482,12 @@ void FlyBall(float pull) {
       Line("09", "0", "1", "01", fielderSlot, id);
       Line("09", "0", "2", RND() < 0.1f ? "02" : "01", fielderSlot, id);
     }
-    variant = "01";
-    deep = TrueVal;
+    deep = TrueVal;  // the variant stays "01"
     quickDeep = TrueVal;
     caught = true;
   } else {
     if (where >= 7) {
-      variant = RandInt(2) == 1 ? "01" : "02";
+      variant[1] = RandInt(2) == 1 ? '1' : '2';  // "01" or "02"
       if (Talking()) {
         if (deep != FalseVal) {
           Sound(variant == "01" ? WavHomer : WavCatchB);

@@ -153,15 +153,6 @@ int32_t RunnersOn() {
   return (Sit.RunnerOn1 != 0 ? 1 : 0) + (Sit.RunnerOn2 != 0 ? 1 : 0) + (Sit.RunnerOn3 != 0 ? 1 : 0);
 }
 
-int32_t FielderAt(int32_t position) {
-  if (position == 1) return Sit.ip;
-  if (!ValidTeam(Sit.id)) return 9;
-  // A position nobody in slots 1-8 holds falls to the ninth man, as the game always had it.
-  for (int32_t slot = 1; slot <= 8; ++slot)
-    if (Teams.PosCode[slot][Sit.id] == position) return slot;
-  return 9;
-}
-
 int32_t IsCanadianTeam(const std::string& teamName) {
   std::string name = Upper(teamName);
   for (const char* club : {"JAYS", "EXPOS", "TORON", "MONT"})

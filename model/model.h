@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "common/game_state.h"
+#include "common/team_tables.h"
+
 // Exchange the player data of two roster slots of a team (the person's own tables, indexed by
 // roster reference, stay put). A slot or team out of range alerts and changes nothing.
 void SwitchPlayers(int32_t slot1, int32_t slot2, int32_t team);
@@ -21,7 +24,15 @@ std::string ShortName(int32_t slot, int32_t team);
 std::string ShortNameDat(int32_t reference, int32_t team);
 // Number of occupied bases, 0-3.
 int32_t RunnersOn();
-// Roster slot of the fielding team's player at the position (1 = the current pitcher).
-int32_t FielderAt(int32_t position);
+// Roster slot of the fielding team's player at the position (1 = the current pitcher). Asked a
+// few times in every play, so it is built into its callers.
+inline int32_t FielderAt(int32_t position) {
+  if (position == 1) return Sit.ip;
+  if (Sit.id < 1 || Sit.id > 2) return 9;
+  // A position nobody in slots 1-8 holds falls to the ninth man, as the game always had it.
+  for (int32_t slot = 1; slot <= 8; ++slot)
+    if (Teams.PosCode[slot][Sit.id] == position) return slot;
+  return 9;
+}
 // TrueVal for a Canadian club's name.
 int32_t IsCanadianTeam(const std::string& teamName);

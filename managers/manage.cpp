@@ -176,7 +176,7 @@ bool DefensiveHalf(int32_t runnersOn, CheckpointDigits& passed) {
   passed.Pass('2');
   PitchOutCall(lead, reg, passed);
   WalkOrPitchAround(lead, reg, runnersOn, passed);
-  return PitchingChangeDue(runnersOn, LastManage.Av, passed);
+  return PitchingChangeFor(id, it, runnersOn, LastManage.Av, passed);
 }
 
 // The relievers the pitching change counted; a pass that only looked for one left has them

@@ -36,15 +36,12 @@ inline bool CloserRuleAsks(int32_t id, int32_t it) {
          Tally.Hits[it] > 1 && lead >= 0 && lead <= 3;
 }
 
-// Decides for the fielding team Sit.id; raises Flags.VisitMound and returns true when its
-// pitcher is to be replaced. runnersOn is the runners counted at the start of the pass;
-// available gets the relievers left (or BullpenNotCounted); trail collects the checkpoint digits.
-// Every pass of the computer manager asks it and most end in the quick tests here, so they are
-// inline; the rules themselves are out of line.
-inline bool PitchingChangeDue(int32_t runnersOn, int32_t& available, CheckpointDigits& trail) {
+// PitchingChangeDue (below) for a caller that has checked Sit.id (in the field) and Sit.it (at
+// bat) and passes them. Every pass of the computer manager asks it and most end in the quick
+// tests here, so they are inline; the rules themselves are out of line.
+inline bool PitchingChangeFor(int32_t id, int32_t it, int32_t runnersOn, int32_t& available, CheckpointDigits& trail) {
   trail.Pass('7');
-  const int32_t id = Sit.id, it = Sit.it, ip = Sit.ip;
-  if (id < 1 || id > 2 || it < 1 || it > 2) throw std::out_of_range("teams at bat and in the field");
+  const int32_t ip = Sit.ip;
   if (ip < 0 || ip > MaxPlayerSlot) throw std::out_of_range("current pitcher's slot");
   available = 0;
   if (Tally.PitchCount[id] < 10) return false;
@@ -75,4 +72,16 @@ inline bool PitchingChangeDue(int32_t runnersOn, int32_t& available, CheckpointD
   const bool due = PitchingChangeRules(runnersOn, available, rulesTrail);
   trail = rulesTrail;
   return due;
+}
+
+// Decides for the fielding team Sit.id; raises Flags.VisitMound and returns true when its
+// pitcher is to be replaced. runnersOn is the runners counted at the start of the pass;
+// available gets the relievers left (or BullpenNotCounted); trail collects the checkpoint digits.
+inline bool PitchingChangeDue(int32_t runnersOn, int32_t& available, CheckpointDigits& trail) {
+  const int32_t id = Sit.id, it = Sit.it;
+  if (id < 1 || id > 2 || it < 1 || it > 2) {
+    trail.Pass('7');
+    throw std::out_of_range("teams at bat and in the field");
+  }
+  return PitchingChangeFor(id, it, runnersOn, available, trail);
 }

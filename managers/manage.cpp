@@ -46,8 +46,7 @@ bool HomeLeagueIsA() { return Teams.League[2] == "A"; }
 void CountPair(int32_t& american, int32_t& other) { (HomeLeagueIsA() ? american : other) += 1; }
 
 // Stealing threats make a pitch-out more likely; a runner who has run a lot today draws less.
-int32_t StealPenalty(int32_t runnerSlot) {
-  const int32_t it = Sit.it;
+int32_t StealPenalty(int32_t runnerSlot, int32_t it) {
   int32_t penalty = Tally.TeamStealTry[it] > 4 ? 10 : 0;
   const int32_t reference = Checked(Teams.RefPtr[runnerSlot][it], 0, MaxPlayerSlot, "runner's reference");
   if (Tally.StealTry[reference][it] > 2) penalty += 20;
@@ -65,7 +64,7 @@ void InfieldIn(int32_t lead, int32_t reg) {
   }
 }
 
-void PitchOutCall(int32_t lead, int32_t reg, CheckpointDigits& passed) {
+void PitchOutCall(int32_t it, int32_t id, int32_t lead, int32_t reg, CheckpointDigits& passed) {
   if (lead < -4 || lead > 2) {
     passed.Pass('4');
     return;
@@ -75,8 +74,8 @@ void PitchOutCall(int32_t lead, int32_t reg, CheckpointDigits& passed) {
   const int32_t leadRunner = Sit.RunnerOn2 != 0 ? Sit.RunnerOn2 : Sit.RunnerOn1;
   if (leadRunner == 0) return;
   const int32_t runner = Checked(leadRunner, 1, 9, "lead runner's slot");
-  const int32_t penalty = StealPenalty(runner);
-  const int32_t speed = Teams.Speed[runner][Sit.it];
+  const int32_t penalty = StealPenalty(runner, it);
+  const int32_t speed = Teams.Speed[runner][it];
   const int32_t outCount = Flags.PitchOutCount;
   if (Sit.RunnerOn2 == 0) {
     const int32_t base = PitchOutSpeedBase[std::clamp(speed, 0, 9)];
@@ -89,7 +88,7 @@ void PitchOutCall(int32_t lead, int32_t reg, CheckpointDigits& passed) {
   if (Sit.RunnerOn2 != 0) {
     if (lead == 0 && Sit.Inning >= reg - 1) return;
     const int32_t ip = Checked(Sit.ip, 0, MaxPlayerSlot, "pitcher's slot");
-    const std::string& hand = Teams.Hand[ip][Sit.id];
+    const std::string& hand = Teams.Hand[ip][id];
     const bool rightHanded = !hand.empty() && (hand[0] == 'R' || hand[0] == 'r');
     const int32_t base = PitchOutOutsBase[std::clamp(Sit.Outs, 0, 2)] + (rightHanded ? 20 : 0);
     const int32_t threshold = base + 20 * outCount - penalty;
@@ -100,8 +99,8 @@ void PitchOutCall(int32_t lead, int32_t reg, CheckpointDigits& passed) {
 
 // Intentional walk and pitch around; the walk-off walk and the two-homer pitch around settle
 // the batter at once.
-void WalkOrPitchAround(int32_t lead, int32_t reg, int32_t runnersOn, CheckpointDigits& passed) {
-  const int32_t it = Sit.it, id = Sit.id;
+void WalkOrPitchAround(int32_t it, int32_t id, int32_t lead, int32_t reg, int32_t runnersOn,
+                       CheckpointDigits& passed) {
   if (Sit.Inning >= reg && it == 2 && lead == 0 && Sit.Outs < 2 && Sit.RunnerOn3 != 0 &&
       (Sit.RunnerOn1 == 0 || Sit.RunnerOn2 == 0)) {
     // The winning run is on third: fill the bases for a force at every base.
@@ -174,8 +173,8 @@ bool DefensiveHalf(int32_t runnersOn, CheckpointDigits& passed) {
   const int32_t lead = Tally.Runs[id] - Tally.Runs[it];
   InfieldIn(lead, reg);
   passed.Pass('2');
-  PitchOutCall(lead, reg, passed);
-  WalkOrPitchAround(lead, reg, runnersOn, passed);
+  PitchOutCall(it, id, lead, reg, passed);
+  WalkOrPitchAround(it, id, lead, reg, runnersOn, passed);
   return PitchingChangeFor(id, it, runnersOn, LastManage.Av, passed);
 }
 

@@ -8,6 +8,7 @@
 
 TeamTables Teams;
 uint64_t RosterEdits[TeamCount]{};
+uint64_t SlotEdits[SlotCount][TeamCount]{};
 LeagueAverages LgAvg;
 GameSituation Sit;
 StrategyFlags Flags;
@@ -20,7 +21,7 @@ void ResetTeamTables() {
   static const LeagueAverages blankAverages;
   Teams = blankTeams;
   LgAvg = blankAverages;
-  for (int32_t team = 0; team < TeamCount; ++team) NoteRosterEdit(team);
+  for (int32_t team = 0; team < TeamCount; ++team) NoteTeamEdit(team);
 }
 
 void ResetGameState() {

@@ -138,14 +138,32 @@ struct TeamTables {
 };
 extern TeamTables Teams;
 
-// How often each team's roster slots have been edited: every exchange or copy of slots, every
-// "removed from game" mark and every other change of a slot's player, position or figures adds
-// one, and so do loading a team, the start of a game and the reset of the tables. Caches of
-// what a roster yields (the computer manager's bench ratings) compare it with the count they
-// were built at. Never set back, so an old count cannot come round again.
+// How often each team's roster slots have been edited, for caches of what a roster yields (the
+// computer manager's bench), which compare them with the counts they were built at.
+// SlotEdits counts the changes of one slot's player, name, figures or batting hand
+// (NoteSlotEdit). RosterEdits counts every change of a slot past the staff end, its removal
+// mark and position included (NoteSlotEdit, NoteSlotMark), and every change of removal marks
+// or positions of slots not named one by one (NoteRosterEdit: the cleared marks of a new game,
+// a restored lineup). Loading a team and the reset of the tables change every slot
+// (NoteTeamEdit). Never set back, so an old count cannot come round again.
 extern uint64_t RosterEdits[TeamCount];
+extern uint64_t SlotEdits[SlotCount][TeamCount];
 inline void NoteRosterEdit(int32_t team) {
   if (team >= 0 && team < TeamCount) ++RosterEdits[team];
+}
+inline void NoteSlotMark(int32_t slot, int32_t team) {
+  if (slot >= 0 && slot <= MaxPlayerSlot && team >= 0 && team < TeamCount && slot > Teams.StaffEnd[team])
+    ++RosterEdits[team];
+}
+inline void NoteSlotEdit(int32_t slot, int32_t team) {
+  if (slot < 0 || slot > MaxPlayerSlot || team < 0 || team >= TeamCount) return;
+  ++SlotEdits[slot][team];
+  NoteSlotMark(slot, team);
+}
+inline void NoteTeamEdit(int32_t team) {
+  if (team < 0 || team >= TeamCount) return;
+  for (auto& slotRow : SlotEdits) ++slotRow[team];
+  ++RosterEdits[team];
 }
 
 // One record of the league-average table, built from the configuration file.

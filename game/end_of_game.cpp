@@ -68,7 +68,7 @@ void ClosingTallies() {
   for (int32_t team = 1; team <= 2; ++team) {
     int32_t last = LastPitcher(team);
     if (InRoster(last)) Teams.Removed[last][team] = TrueVal;
-    NoteRosterEdit(team);
+    NoteSlotMark(last, team);
   }
   Sit.LL = 170;
   Dbg.DbgPitPerGameSum += (Teams.StaffGperGS[1] + Teams.StaffGperGS[2]) / 2.0f;

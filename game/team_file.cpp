@@ -492,7 +492,7 @@ void ClearTeams() {
     }
   }
   for (int32_t t = 0; t <= 2; ++t) {
-    NoteRosterEdit(t);
+    NoteTeamEdit(t);
     Teams.TeamCentury[t].clear();
     Teams.TeamName[t].clear();
     Teams.League[t].clear();
@@ -506,7 +506,7 @@ void ClearTeams() {
 bool LoadTeam(int32_t team) {
   const int32_t t = team;
   if (t < 1 || t > 2) return false;
-  NoteRosterEdit(t);
+  NoteTeamEdit(t);
   Teams.StaffEnd[t] = 0;
   Teams.TeamDH[t] = 0;
   Teams.Female[t] = 0;

@@ -126,6 +126,7 @@ void Substitute(int32_t& substituteSlot, int32_t popupRow) {
   if (position == 1) {
     const int32_t current = Checked(Tally.CurPitcher[it], 0, MaxPlayerSlot, "current pitcher");
     Teams.Removed[current][it] = TrueVal;
+    NoteSlotMark(current, it);
   }
   AddSub(batter, it, Teams.RefPtr[batter][it]);
 }
@@ -235,19 +236,27 @@ bool BenchEligible(int32_t i, int32_t it, bool forRunner, bool batterIsPitcher) 
 namespace {
 
 // A team's bench as the pinch-hitter search last found it: every bench player it may try, in
-// slot order, with the batting positions he may stand in for and his ratings, worked out the
-// first time a search needs them. It stays good while the team's roster edits count, its staff
-// end and the pitchers it has used today are those it was built with; the matchup key follows
-// the pitcher's hand. Kept only where nothing else counts: no two-way player's last-reliever
-// test (the bullpen changes from pitch to pitch) and no scaling for overuse (the replayed
-// season's figures).
+// slot order, with the batting positions he may stand in for. It stays good while the team's
+// roster edits count (slots past the staff end), its staff end and the pitchers it has used
+// today (and their names) are those it was built with; a new pitcher only takes his namesakes
+// off it. Kept only where nothing else counts: no two-way player's last-reliever test (the
+// bullpen changes from pitch to pitch) and no scaling for overuse (the replayed season's
+// figures).
 struct BenchEntry {
   int16_t slot = 0;
+  uint32_t positions = 0;  // bit p: he may bat for a batter at position p (0..31)
+};
+
+// A slot's ratings, worked out the first time a search needs them and kept while the slot's
+// edits count stays; the matchup key follows the pitcher's hand.
+struct SlotRating {
   bool rated = false;
-  char adjHand = 0;          // the pitcher's hand AdjKey holds the edge against (0: none yet)
-  uint32_t positions = 0;    // bit p: he may bat for a batter at position p (0..31)
-  float marked = 0.0f;       // his bat with the specialist's mark
-  PackedRatingKey raw{}, adj{};
+  uint64_t edits = 0;     // the slot's edits count when rated
+  float marked = 0.0f;    // his bat with the specialist's mark
+  PackedRatingKey raw{};
+  char pitcherHand = 0;   // the pitcher's hand the matchup key holds the edge against (0: none)
+  int32_t staffEnd = 0;
+  PackedRatingKey adj{};
 };
 
 struct BenchMemo {
@@ -255,14 +264,18 @@ struct BenchMemo {
   uint64_t edits = 0;
   int32_t staffEnd = 0;
   int32_t pitchedCount = 0;
-  int32_t pitched[MaxPitchersUsed + 1]{};  // Tally.iyp 1..pitchedCount
+  int32_t pitched[MaxPitchersUsed + 1]{};          // Tally.iyp 1..pitchedCount
+  uint64_t pitchedEdits[MaxPitchersUsed + 1]{};    // their slots' edits counts
   int32_t count = 0;
   BenchEntry entry[SlotCount]{};
+  SlotRating rating[SlotCount]{};
 };
 
 BenchMemo BenchMemos[TeamCount];
 
 constexpr int32_t MemoPositions = 32;
+
+bool InRoster(int32_t slot) { return slot >= 1 && slot <= MaxPlayerSlot; }
 
 // The batting positions 0..31 slot i may pinch-hit for: FitsPosition for each.
 uint32_t PositionsFor(int32_t i, int32_t it) {
@@ -279,30 +292,51 @@ uint32_t PositionsFor(int32_t i, int32_t it) {
   return bits;
 }
 
-bool MemoCurrent(const BenchMemo& memo, int32_t it, int32_t used) {
+void NotePitched(BenchMemo& memo, int32_t k, int32_t it) {
+  const int32_t pitcher = Tally.iyp[k][it];
+  memo.pitched[k] = pitcher;
+  memo.pitchedEdits[k] = InRoster(pitcher) ? SlotEdits[pitcher][it] : 0;
+}
+
+// Whether the memo holds the bench as a look over it would find it now, taking the namesakes
+// of any pitcher come in since off it.
+bool BringUpToDate(BenchMemo& memo, int32_t it, int32_t used) {
   if (!memo.built || memo.edits != RosterEdits[it] || memo.staffEnd != Teams.StaffEnd[it] ||
-      memo.pitchedCount != used)
+      used < memo.pitchedCount)
     return false;
-  for (int32_t k = 1; k <= used; ++k)
-    if (memo.pitched[k] != Tally.iyp[k][it]) return false;
+  for (int32_t k = 1; k <= memo.pitchedCount; ++k) {
+    const int32_t pitcher = memo.pitched[k];
+    if (Tally.iyp[k][it] != pitcher || (InRoster(pitcher) && SlotEdits[pitcher][it] != memo.pitchedEdits[k]))
+      return false;
+  }
+  for (int32_t k = memo.pitchedCount + 1; k <= used; ++k) {
+    NotePitched(memo, k, it);
+    const int32_t pitcher = memo.pitched[k];
+    if (!InRoster(pitcher)) continue;
+    const std::string& name = Teams.PlayerName[pitcher][it];
+    int32_t kept = 0;
+    for (int32_t e = 0; e < memo.count; ++e)
+      if (Teams.PlayerName[memo.entry[e].slot][it] != name) memo.entry[kept++] = memo.entry[e];
+    memo.count = kept;
+  }
+  memo.pitchedCount = used;
   return true;
 }
 
 BenchMemo& CurrentMemo(int32_t it) {
   BenchMemo& memo = BenchMemos[it];
   const int32_t used = std::clamp(Tally.np[it], 0, MaxPitchersUsed);
-  if (MemoCurrent(memo, it, used)) return memo;
+  if (BringUpToDate(memo, it, used)) return memo;
   memo.built = true;
   memo.edits = RosterEdits[it];
   memo.staffEnd = Teams.StaffEnd[it];
   memo.pitchedCount = used;
-  for (int32_t k = 1; k <= used; ++k) memo.pitched[k] = Tally.iyp[k][it];
+  for (int32_t k = 1; k <= used; ++k) NotePitched(memo, k, it);
   memo.count = 0;
   BenchScan scan(it);
   for (int32_t slot = std::max(Teams.StaffEnd[it] + 1, 1); slot <= MaxPlayerSlot; ++slot) {
     if (Teams.PlayerName[slot][it].empty() || !EligibleInScan(slot, it, false, false, scan)) continue;
     BenchEntry& entry = memo.entry[memo.count++];
-    entry = BenchEntry{};
     entry.slot = static_cast<int16_t>(slot);
     entry.positions = PositionsFor(slot, it);
   }
@@ -314,24 +348,29 @@ void CandidatesFromMemo(int32_t it, int32_t position, char pitcherHand, std::str
   BenchMemo& memo = CurrentMemo(it);
   int32_t tried = 0;
   for (int32_t k = 0; k < memo.count; ++k) {
-    BenchEntry& entry = memo.entry[k];
+    const BenchEntry& entry = memo.entry[k];
     if ((entry.positions >> position & 1u) == 0) continue;
     ++tried;
     if (PHList.Av >= MaxPHCand) continue;  // a sixteenth candidate is not kept
-    if (!entry.rated) {
-      const float v = OveruseOPS(entry.slot, it);
-      entry.raw = PackRatingKey(v);
-      entry.marked = SpecialistMark(v, entry.slot, it);
-      entry.rated = true;
+    const int32_t slot = entry.slot;
+    SlotRating& rating = memo.rating[slot];
+    if (!rating.rated || rating.edits != SlotEdits[slot][it]) {
+      const float v = OveruseOPS(slot, it);
+      rating.raw = PackRatingKey(v);
+      rating.marked = SpecialistMark(v, slot, it);
+      rating.rated = true;
+      rating.edits = SlotEdits[slot][it];
+      rating.pitcherHand = 0;
     }
-    if (entry.adjHand != pitcherHand || pitcherHand == 0) {
-      entry.adj = PackRatingKey(HandsAndNod(entry.marked, entry.slot, it, pitcherHand));
-      entry.adjHand = pitcherHand;
+    if (rating.pitcherHand != pitcherHand || pitcherHand == 0 || rating.staffEnd != Teams.StaffEnd[it]) {
+      rating.adj = PackRatingKey(HandsAndNod(rating.marked, slot, it, pitcherHand));
+      rating.pitcherHand = pitcherHand;
+      rating.staffEnd = Teams.StaffEnd[it];
     }
     PHCandRec& candidate = PHList.PHCand[++PHList.Av];
     candidate.Slot = entry.slot;
-    candidate.RawKey = entry.raw;
-    candidate.AdjKey = entry.adj;
+    candidate.RawKey = rating.raw;
+    candidate.AdjKey = rating.adj;
   }
   trail.append(static_cast<size_t>(tried), '2');
 }
@@ -339,7 +378,10 @@ void CandidatesFromMemo(int32_t it, int32_t position, char pitcherHand, std::str
 }  // namespace
 
 void ForgetBenchMemos() {
-  for (BenchMemo& memo : BenchMemos) memo.built = false;
+  for (BenchMemo& memo : BenchMemos) {
+    memo.built = false;
+    for (SlotRating& rating : memo.rating) rating = SlotRating{};
+  }
 }
 
 void FindPHCandidates(std::string& trail, int32_t& i) {

@@ -58,6 +58,7 @@ void Substitute(int32_t& substituteSlot, int32_t runnerSlot) {
     }
     const int32_t current = Checked(Tally.CurPitcher[it], 0, MaxPlayerSlot, "current pitcher");
     Teams.Removed[current][it] = TrueVal;
+    NoteSlotMark(current, it);
   }
   SwitchPlayers(s, r, it);
   Teams.PosCode[r][it] = position;

@@ -33,6 +33,7 @@ bool ValidSlot(int32_t slot) { return slot >= 1 && slot <= MaxPlayerSlot; }
 // The pitcher's batting line in batting slot k: a bench line of the same name lends its
 // ratings; otherwise the figures follow his hitting grade or his own batting line.
 void PitcherBattingFigures(int32_t pitcher, int32_t k, int32_t team) {
+  NoteSlotEdit(k, team);  // his callers give the slot his name and roster reference too
   const std::string& name = Teams.PlayerName[pitcher][team];
   int32_t benchFrom = std::max(Teams.StaffEnd[team] + 1, FirstStaffSlot);
   int32_t bench = benchFrom <= MaxPlayerSlot ? FindPlayer(benchFrom, MaxPlayerSlot, team, name, 0) : 0;
@@ -99,7 +100,6 @@ namespace {
 // Installs pitcher p as the team's pitcher: the pitchers used, his pitch count and day, the
 // save candidates and, without the designated hitter, his place in the batting order.
 void BringIn(int32_t& newSlot, int32_t team, int32_t p) {
-  NoteRosterEdit(team);
   newSlot = p;
   Sit.ip = p;
   Tally.CurPitcher[team] = p;
@@ -149,7 +149,6 @@ void BringIn(int32_t& newSlot, int32_t team, int32_t p) {
 }  // namespace
 
 void MovePitcherIn(int32_t slot, int32_t team) {
-  NoteRosterEdit(team);
   if (!ValidSlot(slot) || !ValidTeam(team)) {
     plat::Beep();
     return;
@@ -201,6 +200,7 @@ void BULL1(int32_t& newSlot, int32_t team, int32_t presetSlot, int32_t callBullp
     if (p == 0) return;
     const int32_t previous = Tally.CurPitcher[team];
     if (ValidSlot(previous)) Teams.Removed[previous][team] = TrueVal;
+    NoteSlotMark(previous, team);
   }
   BringIn(newSlot, team, p);
 }

@@ -189,7 +189,7 @@ int32_t ComputerReliever(int32_t team) {
       if (NotInLineup(Teams.PlayerName[s][team], team) == FalseVal) st.PitInLineup[s] = true;
   const int32_t current = Tally.CurPitcher[team];
   if (current >= 0 && current <= MaxPlayerSlot) Teams.Removed[current][team] = TrueVal;
-  NoteRosterEdit(team);
+  NoteSlotMark(current, team);
 
   if (CloserSituation(team) != FalseVal) {
     BuildCloserList(st, team);

@@ -48,7 +48,8 @@ std::string ShortFrom(const std::string& name, int32_t sameLastName) {
 }  // namespace
 
 void SwitchPlayers(int32_t slot1, int32_t slot2, int32_t team) {
-  NoteRosterEdit(team);
+  NoteSlotEdit(slot1, team);
+  NoteSlotEdit(slot2, team);
   if (!ValidSlot(slot1)) {
     ErrorBox("Bad call to player switch: P1=" + SignedNumber(slot1));
     return;
@@ -90,7 +91,7 @@ void SwitchPlayers(int32_t slot1, int32_t slot2, int32_t team) {
 }
 
 void CopyPlayer(int32_t fromSlot, int32_t toSlot, int32_t team) {
-  NoteRosterEdit(team);
+  NoteSlotEdit(toSlot, team);
   if (!ValidSlot(fromSlot) || !ValidSlot(toSlot) || !ValidTeam(team)) return;
   TeamTables& t = Teams;
   auto copy = [&](auto& table) { table[toSlot][team] = table[fromSlot][team]; };

@@ -241,6 +241,7 @@ TEST(PinchCandidates, AKeptBenchFollowsEveryChange) {
        },
        [] { ClearGameStats(); }},
       {"BenchPlayersChangeSlots", [] {}, [] { SwitchPlayers(21, 24, 1); }},
+      {"ABenchLineTakesAnothersFigures", [] {}, [] { CopyPlayer(23, 21, 1); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -8,6 +8,7 @@
 
 TeamTables Teams;
 uint64_t RosterEdits[TeamCount]{};
+int32_t RosterEditSlots[TeamCount][RosterEditLog]{};
 uint64_t SlotEdits[SlotCount][TeamCount]{};
 LeagueAverages LgAvg;
 GameSituation Sit;

@@ -145,15 +145,19 @@ extern TeamTables Teams;
 // mark and position included (NoteSlotEdit, NoteSlotMark), and every change of removal marks
 // or positions of slots not named one by one (NoteRosterEdit: the cleared marks of a new game,
 // a restored lineup). Loading a team and the reset of the tables change every slot
-// (NoteTeamEdit). Never set back, so an old count cannot come round again.
+// (NoteTeamEdit). Never set back, so an old count cannot come round again. RosterEditSlots
+// names the slot of each of the last RosterEditLog counts of RosterEdits (entry count %
+// RosterEditLog), -1 where no one slot was named.
+constexpr uint64_t RosterEditLog = 8;
 extern uint64_t RosterEdits[TeamCount];
+extern int32_t RosterEditSlots[TeamCount][RosterEditLog];
 extern uint64_t SlotEdits[SlotCount][TeamCount];
 inline void NoteRosterEdit(int32_t team) {
-  if (team >= 0 && team < TeamCount) ++RosterEdits[team];
+  if (team >= 0 && team < TeamCount) RosterEditSlots[team][++RosterEdits[team] % RosterEditLog] = -1;
 }
 inline void NoteSlotMark(int32_t slot, int32_t team) {
   if (slot >= 0 && slot <= MaxPlayerSlot && team >= 0 && team < TeamCount && slot > Teams.StaffEnd[team])
-    ++RosterEdits[team];
+    RosterEditSlots[team][++RosterEdits[team] % RosterEditLog] = slot;
 }
 inline void NoteSlotEdit(int32_t slot, int32_t team) {
   if (slot < 0 || slot > MaxPlayerSlot || team < 0 || team >= TeamCount) return;
@@ -163,7 +167,7 @@ inline void NoteSlotEdit(int32_t slot, int32_t team) {
 inline void NoteTeamEdit(int32_t team) {
   if (team < 0 || team >= TeamCount) return;
   for (auto& slotRow : SlotEdits) ++slotRow[team];
-  ++RosterEdits[team];
+  NoteRosterEdit(team);
 }
 
 // One record of the league-average table, built from the configuration file.

@@ -236,10 +236,10 @@ bool BenchEligible(int32_t i, int32_t it, bool forRunner, bool batterIsPitcher) 
 namespace {
 
 // A team's bench as the pinch-hitter search last found it: every bench player it may try, in
-// slot order, with the batting positions he may stand in for. It stays good while the team's
-// roster edits count (slots past the staff end), its staff end and the pitchers it has used
-// today (and their names) are those it was built with; a new pitcher only takes his namesakes
-// off it. Kept only where nothing else counts: no two-way player's last-reliever test (the
+// slot order, with the batting positions he may stand in for. It stays good while its staff
+// end and the pitchers it has used today (and their names) are those it was built with; a
+// slot past the staff end edited since is looked at again (RosterEditSlots names the last
+// few), and a new pitcher only takes his namesakes off it. Kept only where nothing else counts: no two-way player's last-reliever test (the
 // bullpen changes from pitch to pitch) and no scaling for overuse (the replayed season's
 // figures).
 struct BenchEntry {
@@ -298,17 +298,39 @@ void NotePitched(BenchMemo& memo, int32_t k, int32_t it) {
   memo.pitchedEdits[k] = InRoster(pitcher) ? SlotEdits[pitcher][it] : 0;
 }
 
-// Whether the memo holds the bench as a look over it would find it now, taking the namesakes
-// of any pitcher come in since off it.
+// Slot `slot` of the memo's bench looked at again: out of it, and back in its place when he
+// may still come in.
+void LookAgain(BenchMemo& memo, int32_t slot, int32_t it) {
+  int32_t at = 0;
+  while (at < memo.count && memo.entry[at].slot < slot) ++at;
+  if (at < memo.count && memo.entry[at].slot == slot) {
+    for (int32_t e = at + 1; e < memo.count; ++e) memo.entry[e - 1] = memo.entry[e];
+    --memo.count;
+  }
+  if (slot < std::max(memo.staffEnd + 1, 1) || Teams.PlayerName[slot][it].empty()) return;
+  BenchScan scan(it);
+  if (!EligibleInScan(slot, it, false, false, scan)) return;
+  for (int32_t e = memo.count; e > at; --e) memo.entry[e] = memo.entry[e - 1];
+  memo.entry[at].slot = static_cast<int16_t>(slot);
+  memo.entry[at].positions = PositionsFor(slot, it);
+  ++memo.count;
+}
+
+// Whether the memo holds the bench as a look over it would find it now, after looking again
+// at the slots edited since and taking the namesakes of any pitcher come in since off it.
 bool BringUpToDate(BenchMemo& memo, int32_t it, int32_t used) {
-  if (!memo.built || memo.edits != RosterEdits[it] || memo.staffEnd != Teams.StaffEnd[it] ||
-      used < memo.pitchedCount)
+  if (!memo.built || memo.staffEnd != Teams.StaffEnd[it] || used < memo.pitchedCount ||
+      RosterEdits[it] - memo.edits > RosterEditLog)
     return false;
   for (int32_t k = 1; k <= memo.pitchedCount; ++k) {
     const int32_t pitcher = memo.pitched[k];
     if (Tally.iyp[k][it] != pitcher || (InRoster(pitcher) && SlotEdits[pitcher][it] != memo.pitchedEdits[k]))
       return false;
   }
+  for (uint64_t e = memo.edits + 1; e <= RosterEdits[it]; ++e)
+    if (RosterEditSlots[it][e % RosterEditLog] < 0) return false;
+  for (; memo.edits < RosterEdits[it]; ++memo.edits)
+    LookAgain(memo, RosterEditSlots[it][(memo.edits + 1) % RosterEditLog], it);
   for (int32_t k = memo.pitchedCount + 1; k <= used; ++k) {
     NotePitched(memo, k, it);
     const int32_t pitcher = memo.pitched[k];

@@ -242,6 +242,11 @@ TEST(PinchCandidates, AKeptBenchFollowsEveryChange) {
        [] { ClearGameStats(); }},
       {"BenchPlayersChangeSlots", [] {}, [] { SwitchPlayers(21, 24, 1); }},
       {"ABenchLineTakesAnothersFigures", [] {}, [] { CopyPlayer(23, 21, 1); }},
+      {"MoreChangesThanTheEditLogHolds", [] {},
+       [] {
+         for (int32_t k = 0; k < 5; ++k) SwitchPlayers(21, 24, 1);
+         SwitchPlayers(22, 25, 1);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

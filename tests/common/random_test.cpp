@@ -108,6 +108,10 @@ TEST(RandomSource, ScriptedDrawsInterruptTheSequenceWithoutLosingIt) {
 TEST(Numbers, RoundHalfEvenAndTruncatingDivision) {
   struct Case { double x; int want; } cases[] = {
       {0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2}, {2.5001, 3}, {1e12, 2147483647},
+      // The edges of the 32-bit range: halves next to them still go to the even neighbour.
+      {-1e12, std::numeric_limits<int32_t>::min()}, {2147483646.5, 2147483646},
+      {-2147483647.5, std::numeric_limits<int32_t>::min()},
+      {std::numeric_limits<double>::quiet_NaN(), 0},
   };
   for (auto c : cases) EXPECT_EQ(RoundHalfEven(c.x), c.want) << c.x;
   EXPECT_EQ(IDiv(7, 2), 3);

@@ -130,7 +130,7 @@ namespace {
 
 // A key pressed during a game nobody plays: the command and what it leaves behind. Kept out of
 // line, so the look for a key on every pass stays short.
-[[gnu::noinline]] PassStep ComputerCommand(const plat::KeyEvent& ev) {
+[[gnu::noinline]] PassStep ComputerCommand(const plat::KeyEvent ev) {
   const int32_t key = CommandKey(ev);
   const int32_t delayBefore = Disp.DelayLevel;
   const int32_t schemeInUse = Cfg.ColorScheme;
@@ -178,7 +178,9 @@ namespace {
 
 // The key commands of a pass nobody plays.
 PassStep ComputerKeyCommands() {
-  plat::KeyEvent ev;
+  // The look's event has its room for the whole run, so the look on every pass of a game nobody
+  // plays sets nothing up; the command gets its own copy of a key found.
+  static plat::KeyEvent ev;
   if (plat::PollEvent(ev)) return ComputerCommand(ev);
   // The pace of a game nobody plays: DelayLevel seconds between passes.
   if (Disp.DelayLevel != 0) plat::SleepMs(1000 * Disp.DelayLevel);

@@ -259,7 +259,7 @@ GameStep HalfInningHead() {
   WinGfxRefresh();
 }
 
-GameStep PassHead() {
+[[gnu::always_inline]] inline GameStep PassHead() {
   if (Disp.DelayLevel == 0)
     Disp.SoundEffects = false;
   else if (Cfg.DisplayFatigue == "Y")

@@ -28,6 +28,9 @@ void SwapCell(Table& table, int32_t slot1, int32_t slot2, int32_t team) {
   std::swap(table[slot1][team], table[slot2][team]);
 }
 
+// The whole text swap, kept out of line so the letter trade below needs no room for it.
+[[gnu::noinline]] void SwapTexts(std::string& a, std::string& b) { a.swap(b); }
+
 // Texts trade places the same way; two one-letter texts (hands, grades, platoon codes) trade
 // just their letters, which is all a swap of them changes.
 void SwapCell(PerPlayer<std::string>& table, int32_t slot1, int32_t slot2, int32_t team) {
@@ -36,7 +39,7 @@ void SwapCell(PerPlayer<std::string>& table, int32_t slot1, int32_t slot2, int32
   if (a.size() == 1 && b.size() == 1)
     std::swap(a[0], b[0]);
   else
-    a.swap(b);
+    SwapTexts(a, b);
 }
 
 std::string ShortFrom(const std::string& name, int32_t sameLastName) {

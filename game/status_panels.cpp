@@ -284,11 +284,7 @@ void ShowNorm() {
   QPrint(6, c - 17, text, Colors.AttrScheme);
 }
 
-namespace {
-
-// The panels drawn and the replayed-season figures renewed (out of line: quick play without a
-// statistics set needs neither).
-[[gnu::noinline]] void RenewPlayerStats(bool withSim, int32_t it, int32_t id) {
+void RenewPlayerStats(bool withSim, int32_t it, int32_t id) {
   // The pitcher's season so far decides his panel's width before it is drawn.
   const int32_t ip = Sit.ip;
   if (withSim && ValidSlot(ip) && Sit.WidePitchPanel == FalseVal) {
@@ -330,18 +326,4 @@ namespace {
     }
   }
   if (Disp.DisplayOn) BatterPanel(withSim, batColor, walks, strikeouts, rbi);
-}
-
-}  // namespace
-
-void ShowPlayerStats() {
-  const bool withSim = IsSetText(Cfg.StatSetName);
-  const int32_t it = Sit.it, id = Sit.id;
-  if (!ValidTeam(it) || !ValidTeam(id)) return;
-  if (withSim || Disp.DisplayOn) {
-    RenewPlayerStats(withSim, it, id);
-    return;
-  }
-  // No panel and no replayed season: the batter's figures are none.
-  Sit.CurSimAB = Sit.CurSimH = Sit.CurSimHR = 0;
 }

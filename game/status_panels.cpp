@@ -4,6 +4,7 @@
 // including this game. Rates are single precision, as the game computes them.
 #include "game/status_panels.h"
 
+#include <charconv>
 #include <string>
 
 #include "common/display.h"
@@ -24,6 +25,13 @@ bool ValidSlot(int32_t slot) { return slot >= 1 && slot <= MaxPlayerSlot; }
 bool ValidTeam(int32_t team) { return team >= 1 && team <= 2; }
 
 std::string Blanked(int32_t n) { return " " + std::to_string(n); }
+
+// The same added to a text in the room it has.
+std::string& AppendBlanked(std::string& text, int32_t n) {
+  char digits[16];
+  const char* const end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  return text.append(1, ' ').append(digits, static_cast<size_t>(end - digits));
+}
 
 // The progress line of a run without the game screen is put together here, in room for the
 // largest game numbers taken when the program starts: drawing it during a run takes no memory.
@@ -263,8 +271,10 @@ void ShowGameOf() {
       QPrint(7, Geo.ConsoleCols - 10, Sched.SchDate, Colors.AttrWindow);
     }
   } else {
-    QPrint(1, 1, GameOfLine.assign("Game:").append(Blanked(g)).append(" of").append(Blanked(n)).append(" "),
-           Colors.AttrWindow);
+    GameOfLine.assign("Game:");
+    AppendBlanked(GameOfLine, g).append(" of");
+    AppendBlanked(GameOfLine, n).append(" ");
+    QPrint(1, 1, GameOfLine, Colors.AttrWindow);
     if (schedule) QPrint(1, Geo.ConsoleCols - 8, Sched.SchDate, Colors.AttrWindow);
   }
 }

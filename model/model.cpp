@@ -31,15 +31,25 @@ void SwapCell(Table& table, int32_t slot1, int32_t slot2, int32_t team) {
 // The whole text swap, kept out of line so the letter trade below needs no room for it.
 [[gnu::noinline]] void SwapTexts(std::string& a, std::string& b) { a.swap(b); }
 
-// Texts trade places the same way; two one-letter texts (hands, grades, platoon codes) trade
-// just their letters, which is all a swap of them changes.
-void SwapCell(PerPlayer<std::string>& table, int32_t slot1, int32_t slot2, int32_t team) {
+// Texts trade places the same way. The one-letter texts (hands, grades, platoon codes) hold a
+// letter or nothing: two of them trade just their letters, and a letter moves to an empty one
+// in the text's own room, which is all a swap of them changes.
+[[gnu::always_inline]] inline void SwapCell(PerPlayer<std::string>& table, int32_t slot1, int32_t slot2,
+                                            int32_t team) {
   std::string& a = table[slot1][team];
   std::string& b = table[slot2][team];
-  if (a.size() == 1 && b.size() == 1)
-    std::swap(a[0], b[0]);
-  else
+  const size_t sizeA = a.size(), sizeB = b.size();
+  if (sizeA > 1 || sizeB > 1) {
     SwapTexts(a, b);
+  } else if (sizeA == sizeB) {
+    if (sizeA == 1) std::swap(a[0], b[0]);
+  } else if (sizeA == 1) {
+    b.push_back(a[0]);
+    a.pop_back();
+  } else {
+    a.push_back(b[0]);
+    b.pop_back();
+  }
 }
 
 std::string ShortFrom(const std::string& name, int32_t sameLastName) {
@@ -151,10 +161,6 @@ std::string ShortName(int32_t slot, int32_t team) {
 std::string ShortNameDat(int32_t reference, int32_t team) {
   if (reference < 0 || reference > MaxPlayerSlot || team < 0 || team > 2) return {};
   return ShortFrom(Teams.OrigName[reference][team], Teams.SameLastName[reference][team]);
-}
-
-int32_t RunnersOn() {
-  return (Sit.RunnerOn1 != 0 ? 1 : 0) + (Sit.RunnerOn2 != 0 ? 1 : 0) + (Sit.RunnerOn3 != 0 ? 1 : 0);
 }
 
 int32_t IsCanadianTeam(const std::string& teamName) {

@@ -22,8 +22,11 @@ int32_t CanPlayPos(int32_t position, int32_t slot, int32_t team);
 std::string ShortName(int32_t slot, int32_t team);
 // The same for the player as loaded, by roster reference.
 std::string ShortNameDat(int32_t reference, int32_t team);
-// Number of occupied bases, 0-3.
-int32_t RunnersOn();
+// Number of occupied bases, 0-3. Asked many times in every play, so it is built into its
+// callers.
+inline int32_t RunnersOn() {
+  return (Sit.RunnerOn1 != 0 ? 1 : 0) + (Sit.RunnerOn2 != 0 ? 1 : 0) + (Sit.RunnerOn3 != 0 ? 1 : 0);
+}
 // Roster slot of the fielding team's player at the position (1 = the current pitcher). Asked a
 // few times in every play, so it is built into its callers.
 inline int32_t FielderAt(int32_t position) {

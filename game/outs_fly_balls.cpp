@@ -570,11 +570,10 @@ void OutOrErrorBody() {
   CheckTeam(Sit.it);
   CheckTeam(Sit.id);
   const float pK = StrikeoutShare();
-  const float g = GroundDivisor();
-  const float t = pK + (1.0f - pK) / g;
 
   float r;
-  if (Flags.HitAndRun == FalseVal) {
+  const bool hitAndRun = Flags.HitAndRun != FalseVal;
+  if (!hitAndRun) {
     r = RND();
     if (r < pK) {
       StrikeOut();
@@ -584,8 +583,10 @@ void OutOrErrorBody() {
     // The hit-and-run strikeout was settled before the pitch, so this draw lands above pK.
     const int32_t n = RoundHalfEven(1000.0 * (1.0 - static_cast<double>(pK)));
     r = static_cast<float>(1000 - RandInt(n)) / 1000.0f;
-    MsgLine("25", "0", "0", "02", 0, Sit.it, 0, 0);  // MsgLine itself keeps quiet in quick play
   }
+  // The ground share is worked out only for a ball in play (the divisor draws nothing).
+  const float t = pK + (1.0f - pK) / GroundDivisor();
+  if (hitAndRun) MsgLine("25", "0", "0", "02", 0, Sit.it, 0, 0);  // MsgLine itself keeps quiet in quick play
   const float pull = PullFactor();
   if (r <= t) {
     GroundBall(pull);

@@ -46,23 +46,33 @@ void Zero(Table& table) {
   std::memset(&table, 0, sizeof table);
 }
 
-// The same for tables of at least 128 bytes, in stretches of 128 (the last one may overlap the
-// one before) written as plain vector stores, built twice, for processors with and without the
-// wider vector unit: a large clear otherwise compiles to a string-store loop of 8 bytes a step.
+// The same for stretches of at least 512 bytes, 512 at a time (the last step may overlap the one
+// before) written as plain vector stores, built twice, for processors with and without the wider
+// vector unit: a large clear otherwise compiles to a string-store loop of 8 bytes a step.
 using ZeroChunk [[gnu::vector_size(32), gnu::aligned(1), gnu::may_alias]] = long long;
+constexpr size_t ZeroStep = 512;
 __attribute__((target_clones("avx2", "default"))) void ZeroLarge(void* table, size_t size) {
   auto* const from = static_cast<unsigned char*>(table);
-  unsigned char* const last = from + size - 128;
+  unsigned char* const last = from + size - ZeroStep;
   const auto clear = [](unsigned char* p) {
-    for (int32_t i = 0; i < 4; ++i) reinterpret_cast<ZeroChunk*>(p)[i] = ZeroChunk{};
+    for (size_t i = 0; i < ZeroStep / sizeof(ZeroChunk); ++i) reinterpret_cast<ZeroChunk*>(p)[i] = ZeroChunk{};
   };
-  for (unsigned char* p = from; p < last; p += 128) clear(p);
+  for (unsigned char* p = from; p < last; p += ZeroStep) clear(p);
   clear(last);
 }
-template <typename Table>
-void ZeroWide(Table& table) {
-  static_assert(sizeof table >= 128);
-  ZeroLarge(&table, sizeof table);
+
+// The tables from first to last (both included), when they lie next to each other in memory with
+// nothing between them: then they are cleared as one stretch, else one by one. The members'
+// places are known when the program is built, so the test costs nothing and the one-by-one clear
+// is only there for a layout that would break the stretch.
+template <typename First, typename Last, typename OneByOne>
+void ZeroSpan(First& first, Last& last, size_t tablesSize, OneByOne oneByOne) {
+  auto* const from = reinterpret_cast<unsigned char*>(&first);
+  auto* const to = reinterpret_cast<unsigned char*>(&last) + sizeof last;
+  if (static_cast<size_t>(to - from) == tablesSize && tablesSize >= ZeroStep)
+    ZeroLarge(from, tablesSize);
+  else
+    oneByOne();
 }
 
 // The current batter, pitcher and both teams are inside the tables.
@@ -79,27 +89,33 @@ void ClearGameStats() {
   // (AddPlay writes every field of an entry it reaches), and the batting-slot histories are the
   // lineup snapshot's, so they stay as they are.
   GameTallies& t = Tally;
-  for (PerRef<int32_t>* table :
-       {&t.PitOuts, &t.PitSO,   &t.PitH,    &t.PitBB,    &t.PitR,    &t.PitBF,    &t.PitER,   &t.Pit2B,
-        &t.Pit3B,   &t.PitHR,   &t.PitHBP,  &t.PitBS,    &t.WarmUp,  &t.BatAB,    &t.BatABvR, &t.BatABvL,
-        &t.BatR,    &t.BatH,    &t.BatHvR,  &t.BatHvL,   &t.BatRBI,  &t.BatHR,    &t.BatHRvR, &t.BatHRvL,
-        &t.Bat3B,   &t.Bat3BvR, &t.Bat3BvL, &t.Bat2B,    &t.Bat2BvR, &t.Bat2BvL,  &t.BatBB,   &t.BatBBvR,
-        &t.BatBBvL, &t.BatHBP,  &t.BatErr,  &t.BatSO,    &t.BatSOvR, &t.BatSOvL,  &t.BatSB,   &t.BatCS,
-        &t.BatGIDP, &t.BatSF,   &t.BatSH,   &t.StealTry})
-    ZeroWide(*table);
-  ZeroWide(t.InningRuns);
-  for (int32_t (*totals)[3] : {&t.Runs, &t.Hits, &t.Errors, &t.CurPitcher, &t.np, &t.BatUp, &t.DoublePlays,
-                               &t.LeftOnBase, &t.CloserUsed, &t.PHUsed, &t.PitchCount, &t.TeamStealTry})
-    Zero(*totals);
-  ZeroWide(t.iyp);
+  // The batting and pitching counters, the line score, the team totals and the pitchers used.
+  constexpr size_t counterTables = 44 * sizeof(PerRef<int32_t>) + sizeof t.InningRuns + 12 * sizeof t.Runs + sizeof t.iyp;
+  ZeroSpan(t.PitOuts, t.iyp, counterTables, [&t] {
+    for (PerRef<int32_t>* table :
+         {&t.PitOuts, &t.PitSO,   &t.PitH,    &t.PitBB,    &t.PitR,    &t.PitBF,    &t.PitER,   &t.Pit2B,
+          &t.Pit3B,   &t.PitHR,   &t.PitHBP,  &t.PitBS,    &t.WarmUp,  &t.BatAB,    &t.BatABvR, &t.BatABvL,
+          &t.BatR,    &t.BatH,    &t.BatHvR,  &t.BatHvL,   &t.BatRBI,  &t.BatHR,    &t.BatHRvR, &t.BatHRvL,
+          &t.Bat3B,   &t.Bat3BvR, &t.Bat3BvL, &t.Bat2B,    &t.Bat2BvR, &t.Bat2BvL,  &t.BatBB,   &t.BatBBvR,
+          &t.BatBBvL, &t.BatHBP,  &t.BatErr,  &t.BatSO,    &t.BatSOvR, &t.BatSOvL,  &t.BatSB,   &t.BatCS,
+          &t.BatGIDP, &t.BatSF,   &t.BatSH,   &t.StealTry})
+      Zero(*table);
+    Zero(t.InningRuns);
+    for (int32_t (*totals)[3] : {&t.Runs, &t.Hits, &t.Errors, &t.CurPitcher, &t.np, &t.BatUp, &t.DoublePlays,
+                                 &t.LeftOnBase, &t.CloserUsed, &t.PHUsed, &t.PitchCount, &t.TeamStealTry})
+      Zero(*totals);
+    Zero(t.iyp);
+  });
   for (int32_t team = 0; team <= 2; ++team) {
     t.WPList[team].clear();
     t.PBList[team].clear();
     t.HBPList[team].clear();
   }
-  ZeroWide(t.PosPlayed);
-  ZeroWide(t.PosPO);
-  ZeroWide(t.PosA);
+  ZeroSpan(t.PosPlayed, t.PosA, sizeof t.PosPlayed + sizeof t.PosPO + sizeof t.PosA, [&t] {
+    Zero(t.PosPlayed);
+    Zero(t.PosPO);
+    Zero(t.PosA);
+  });
   t.PlayLogCount = 0;
   for (auto& slotRow : Teams.Removed)
     for (auto& removed : slotRow) removed = FalseVal;

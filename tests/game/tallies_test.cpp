@@ -116,6 +116,27 @@ TEST(GameStats, ClearGameStatsStartsAFreshGame) {
   EXPECT_EQ(Tally.BatSlotHist[2][1], "02");  // the histories are the lineup snapshot's
 }
 
+// The counters are cleared in long stretches: the first and last entries of the tables at the
+// stretches' ends and of those between come back to zero, and what lies past them is left alone.
+TEST(GameStats, ClearGameStatsReachesEveryCounterTableEdge) {
+  int32_t* const counters[] = {&Tally.PitOuts[0][0], &Tally.WarmUp[51][2], &Tally.BatAB[0][0],
+                               &Tally.StealTry[51][2], &Tally.InningRuns[0][0], &Tally.InningRuns[2][MaxKeptInning],
+                               &Tally.Runs[0], &Tally.TeamStealTry[2], &Tally.iyp[0][0],
+                               &Tally.iyp[MaxPitchersUsed][2]};
+  uint8_t* const fielding[] = {&Tally.PosPlayed[0][0][0], &Tally.PosPlayed[51][2][12], &Tally.PosPO[0][0][0],
+                               &Tally.PosA[0][0][0], &Tally.PosA[51][2][10]};
+  for (int32_t* counter : counters) *counter = 7;
+  for (uint8_t* count : fielding) *count = 7;
+  Tally.WPList[0] = "x";
+  Tally.PlayLog[0].inning = 3;
+  ClearGameStats();
+  for (int32_t* counter : counters) EXPECT_EQ(*counter, 0);
+  for (uint8_t* count : fielding) EXPECT_EQ(*count, 0);
+  EXPECT_EQ(Tally.WPList[0], "");
+  EXPECT_EQ(Tally.PlayLog[0].inning, 3);  // the play log is only emptied
+  Tally.PlayLog[0].inning = 0;
+}
+
 // After a whole game every kind of counter has been written; clearing must leave tallies equal
 // to fresh ones, but for the play log's entries past its (now zero) count and the histories.
 TEST(GameStats, ClearGameStatsAfterAGameLeavesFreshTallies) {

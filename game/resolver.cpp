@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <type_traits>
 #include <string>
 
 #include "common/display.h"
@@ -73,7 +72,7 @@ float HbpWeight(unsigned char first) {
 
 // The first character of a hit-by-pitch grade when the grade counts (it is "A" or above in
 // byte order), else 0.
-unsigned char HbpGradeCode(const std::string& grade) {
+[[gnu::always_inline]] inline unsigned char HbpGradeCode(const std::string& grade) {
   const unsigned char first = grade.empty() ? 0 : static_cast<unsigned char>(grade[0]);
   return first >= 'A' ? first : 0;
 }
@@ -118,7 +117,7 @@ void ReadSeasonLines(SeasonLines& l) {
 
 // The platoon edge of the batter's hand against the pitcher's (none for a platoon player
 // facing the other hand).
-float HandEdge() {
+[[gnu::always_inline]] inline float HandEdge() {
   const std::string& bat = Teams.Hand[Sit.BatterSlot][Sit.it];  // compared as stored
   const std::string& pit = Teams.Hand[Sit.ip][Sit.id];          // upper-cased in every comparison
   if (IsSetText(Teams.PlatoonCode[Sit.BatterSlot][Sit.it]) && !EqualsUpper(bat, pit)) return 0.0f;
@@ -145,10 +144,10 @@ float HandEdge() {
 // started, else by the outs he has recorded (a starter tires slowly, a reliever faster); and
 // one sent in on short rest. Each term is added to A in turn (the sums stay exactly as the game
 // has always rounded them).
-void AddFatigue(const SeasonLines& l, float& A) {
+[[gnu::always_inline]] inline void AddFatigue(float& A) {
   const TeamTables& t = Teams;
   const int32_t id = Sit.id, ip = Sit.ip;
-  if (IsTrue(t.HasGSData[id]) && t.DatG[ip][id] != 0 && l.IP != 0) {
+  if (IsTrue(t.HasGSData[id]) && t.DatG[ip][id] != 0 && t.DatAbIp[ip][id] != 0) {
     int32_t stamina = PitcherStamina(ip, id);
     if (stamina < 1) stamina = 1;
     A += 0.175f * F(Tally.PitchCount[id]) / F(stamina) - 0.0965f;
@@ -199,7 +198,7 @@ float SeasonCatchUp(const SeasonLines& l, float& homeRunFactor) {
 
 // The batting-advantage factor A (0..2) and the batter's home-run factor of the season
 // catch-up.
-float BattingAdvantage(const SeasonLines& l, float& homeRunFactor) {
+[[gnu::always_inline]] inline float BattingAdvantage(float& homeRunFactor) {
   const TeamTables& t = Teams;
   const int32_t it = Sit.it, id = Sit.id;
   float A = 1.0f + HandEdge();
@@ -217,9 +216,13 @@ float BattingAdvantage(const SeasonLines& l, float& homeRunFactor) {
     A += -0.002f;
     ++Dbg.DbgNonTight;
   }
-  AddFatigue(l, A);
+  AddFatigue(A);
   homeRunFactor = 1.0f;
-  if (IsCode(Cfg.Focusing, 'Y') && IsSetText(Cfg.StatSetName)) A += SeasonCatchUp(l, homeRunFactor);
+  if (IsCode(Cfg.Focusing, 'Y') && IsSetText(Cfg.StatSetName)) {
+    SeasonLines l;
+    ReadSeasonLines(l);
+    A += SeasonCatchUp(l, homeRunFactor);
+  }
   if (!(A >= 0.0f)) A = 0.0f;
   if (A > 2.0f) A = 2.0f;
   return A;
@@ -298,13 +301,13 @@ void MeetHalfway(Rates& r) {
 }
 
 // The normalisation code as one character ('H', 'V', 'B'), 0 for any other text.
-char NormLetter() {
+[[gnu::always_inline]] inline char NormLetter() {
   const std::string& norm = Cfg.NormCode;
   return norm.size() == 1 ? norm[0] : '\0';
 }
 
 // Whether cross-era normalisation scales anything at all.
-bool Normalising() {
+[[gnu::always_inline]] inline bool Normalising() {
   const char n = NormLetter();
   return n == 'H' || n == 'V' || n == 'B' || Teams.NormHRRate > 0.0f;
 }
@@ -331,7 +334,7 @@ void NormaliseEras(Rates& r, const SeasonLines& l) {
 }
 
 // A hot bat cools after two home runs in the game.
-bool HotBat() {
+[[gnu::always_inline]] inline bool HotBat() {
   const int32_t ref = Teams.RefPtr[Sit.BatterSlot][Sit.it];
   return ref >= 0 && ref <= MaxPlayerSlot && Tally.BatHR[ref][Sit.it] >= 2;
 }
@@ -351,7 +354,7 @@ void BasesLoaded(Rates& r, float& w) {
 
 // Pitching around the batter: the manager's request, which a computer-managed batting side
 // never makes (its request is dropped here).
-bool PitchingAround() {
+[[gnu::always_inline]] inline bool PitchingAround() {
   if (IsTrue(Sit.AutoManager[Sit.it])) Flags.PitchAround = FalseVal;
   if (!IsTrue(Flags.PitchAround)) {
     ++Dbg.DbgNoWalkAdj;
@@ -388,7 +391,8 @@ using Lanes = float __attribute__((vector_size(16)));
 // walks are the manager's business, not the matchup's, so their share goes back to the other
 // outcomes.
 struct BaseChances {
-  float w, q, P1, P2, P3, P4;
+  float w, q;
+  Lanes hits;  // single, double, triple, home run
 };
 
 Lanes Clamp01(Lanes x) {
@@ -420,30 +424,33 @@ BaseChances LeagueChances(const Rates& r, float w) {
     Scale(m, w, q);
     hits *= Lanes{} + m;
   }
-  hits = Clamp01(hits);
-  return {Clamp01(w), Clamp01(q), hits[0], hits[1], hits[2], hits[3]};
+  return {Clamp01(w), Clamp01(q), Clamp01(hits)};
+}
+
+// The league's shares of the four hits (single, double, triple, home run) for the fielding side.
+[[gnu::always_inline]] inline Lanes HitShares() {
+  const TeamTables& t = Teams;
+  const int32_t id = Sit.id;
+  return Lanes{t.Lg1BShare[id], t.Lg2BShare[id], t.Lg3BShare[id], t.LgHRShare[id]};
 }
 
 // The final chances and the break points, where A above 1 raises each hit chance by its league
-// share of (A - 1).
-MatchUpChances Chances(const BaseChances& c, float bI, float A) {
-  const TeamTables& t = Teams;
-  const int32_t id = Sit.id;
+// share (shares, as HitShares) of (A - 1).
+[[gnu::always_inline]] inline MatchUpChances Chances(const BaseChances& c, Lanes shares, float bI, float A) {
   MatchUpChances out;
   const float d = 1.0f - A;
   // Each hit's band, p x (1 - d x share) and at least 0, for the four hits side by side.
   const Lanes zero = {};
-  const Lanes shares = {t.Lg1BShare[id], t.Lg2BShare[id], t.Lg3BShare[id], t.LgHRShare[id]};
-  Lanes band = Lanes{c.P1, c.P2, c.P3, c.P4} * ((zero + 1.0f) - d * shares);
+  Lanes band = c.hits * ((zero + 1.0f) - d * shares);
   band = band > zero ? band : zero;
   out.A = A;
   out.q = c.q;
   out.w = c.w;
   out.bI = bI;
-  out.P1 = c.P1;
-  out.P2 = c.P2;
-  out.P3 = c.P3;
-  out.P4 = c.P4;
+  out.P1 = c.hits[0];
+  out.P2 = c.hits[1];
+  out.P3 = c.hits[2];
+  out.P4 = c.hits[3];
   out.BrkPt[1] = c.w;
   out.BrkPt[2] = out.BrkPt[1] + c.q;
   out.BrkPt[3] = out.BrkPt[2] + band[0];
@@ -453,11 +460,12 @@ MatchUpChances Chances(const BaseChances& c, float bI, float A) {
   return out;
 }
 
-// Two texts alike, compared in place: a season of four characters in one step, other short
-// texts character by character.
-bool SameText(const std::string& a, const std::string& b) {
+// Two texts alike, compared in place: a league letter or a season of four characters in one
+// step, other texts character by character.
+[[gnu::always_inline]] inline bool SameText(const std::string& a, const std::string& b) {
   const size_t n = a.size();
   if (n != b.size()) return false;
+  if (n == 1) return a[0] == b[0];
   if (n == 4) return std::memcmp(a.data(), b.data(), 4) == 0;
   for (size_t i = 0; i < n; ++i)
     if (a[i] != b[i]) return false;
@@ -469,23 +477,24 @@ bool SameText(const std::string& a, const std::string& b) {
 // rule) it was looked up for.
 struct KeptShare {
   std::string league, year;
-  bool dh = false;
+  int32_t rule = 0;  // 1 without the DH, 2 with it; 0 before the first look-up
   float share = 0.0f;
-  bool set = false;
 };
 KeptShare KeptShares[TeamCount];
 
-float IntentionalShare(int32_t it, bool dh) {
+[[gnu::noinline]] float RefreshShare(KeptShare& k, int32_t it, int32_t rule) {
+  k.league = Teams.League[it];
+  k.year = Teams.TeamYear[it];
+  k.rule = rule;
+  k.share = IBBShare(k.league, k.year);
+  return k.share;
+}
+
+[[gnu::always_inline]] inline float IntentionalShare(int32_t it, bool dh) {
   KeptShare& k = KeptShares[it];
-  const std::string& league = Teams.League[it];
-  const std::string& year = Teams.TeamYear[it];
-  if (!k.set || k.dh != dh || !SameText(k.league, league) || !SameText(k.year, year)) {
-    k.league = league;
-    k.year = year;
-    k.dh = dh;
-    k.share = IBBShare(league, year);
-    k.set = true;
-  }
+  const int32_t rule = dh ? 2 : 1;
+  if (k.rule != rule || !SameText(k.league, Teams.League[it]) || !SameText(k.year, Teams.TeamYear[it]))
+    return RefreshShare(k, it, rule);
   return k.share;
 }
 
@@ -502,51 +511,34 @@ struct RateKey {
   int32_t hbpGrade;      // HbpGradeCode of the batter's grade
   int32_t switches;      // DH in use, intentional walks removed, pitchers' home runs on file
   int32_t levelBat, levelPit;
-  uint32_t teamSpeed, hrShare, tripleShare, doubleShare;
+  uint32_t teamSpeed, singleShare, doubleShare, tripleShare, hrShare;
   uint32_t bbRate, singleRate, doubleRate, tripleRate, hrRate;
   uint32_t homeRunFactor;
   uint32_t ibbShare;     // IntentionalShare of the batting team
 };
-static_assert(sizeof(RateKey) % sizeof(uint64_t) == 0 && std::has_unique_object_representations_v<RateKey>);
 
-// Two keys hold the same bits: compared 16 bytes at a time, then the last 8, without an early
-// exit.
-bool SameKey(const RateKey& a, const RateKey& b) {
-  using Wide = uint64_t __attribute__((vector_size(16)));
-  const char* x = reinterpret_cast<const char*>(&a);
-  const char* y = reinterpret_cast<const char*>(&b);
-  Wide diff = {};
-  size_t at = 0;
-  for (; at + sizeof(Wide) <= sizeof(RateKey); at += sizeof(Wide)) {
-    Wide u, v;
-    std::memcpy(&u, x + at, sizeof u);
-    std::memcpy(&v, y + at, sizeof v);
-    diff |= u ^ v;
-  }
-  uint64_t rest = diff[0] | diff[1];
-  for (; at < sizeof(RateKey); at += sizeof(uint64_t)) {
-    uint64_t u, v;
-    std::memcpy(&u, x + at, sizeof u);
-    std::memcpy(&v, y + at, sizeof v);
-    rest |= u ^ v;
-  }
-  return rest == 0;
+// The switches of the current matchup as its key holds them: DH in use, intentional walks
+// removed, pitchers' home runs on file.
+[[gnu::always_inline]] inline int32_t Switches(bool dh) {
+  return (dh ? 1 : 0) | (IsTrue(Cfg.IbbRemoved) ? 2 : 0) | (IsTrue(Teams.HasPitHR[Sit.id]) ? 4 : 0);
 }
 
-// The rest of the current matchup's key, past the season lines already in it.
+// The current matchup's key.
 void FillRateKey(RateKey& k, bool dh, float homeRunFactor, float ibbShare) {
   const TeamTables& t = Teams;
   const int32_t it = Sit.it, id = Sit.id;
   k.it = it;
   k.id = id;
+  ReadSeasonLines(k.l);
   k.hbpGrade = HbpGradeCode(t.HbpGrade[Sit.BatterSlot][it]);
-  k.switches = (dh ? 1 : 0) | (IsTrue(Cfg.IbbRemoved) ? 2 : 0) | (IsTrue(t.HasPitHR[id]) ? 4 : 0);
+  k.switches = Switches(dh);
   k.levelBat = t.LgLevel[it];
   k.levelPit = t.LgLevel[id];
   k.teamSpeed = Bits(t.TeamSpeed[it]);
-  k.hrShare = Bits(t.LgHRShare[id]);
-  k.tripleShare = Bits(t.Lg3BShare[id]);
+  k.singleShare = Bits(t.Lg1BShare[id]);
   k.doubleShare = Bits(t.Lg2BShare[id]);
+  k.tripleShare = Bits(t.Lg3BShare[id]);
+  k.hrShare = Bits(t.LgHRShare[id]);
   k.bbRate = Bits(t.LgBBRate[id]);
   k.singleRate = Bits(t.Lg1BRate[id]);
   k.doubleRate = Bits(t.Lg2BRate[id]);
@@ -556,12 +548,42 @@ void FillRateKey(RateKey& k, bool dh, float homeRunFactor, float ibbShare) {
   k.ibbShare = Bits(ibbShare);
 }
 
+// Whether a kept key is the current matchup's, field by field as FillRateKey fills it, read
+// straight from the tables (no key is built for a matchup that is kept) and folded into one
+// test at the end.
+[[gnu::always_inline]] inline bool KeyHolds(const RateKey& k, bool dh, float homeRunFactor, float ibbShare) {
+  const TeamTables& t = Teams;
+  const int32_t it = Sit.it, id = Sit.id, ip = Sit.ip, bs = Sit.BatterSlot;
+  const auto differs = [](int32_t kept, int32_t now) { return static_cast<uint32_t>(kept ^ now); };
+  const auto bitsDiffer = [](uint32_t kept, float now) { return kept ^ Bits(now); };
+  const SeasonLines& l = k.l;
+  const uint32_t batter = differs(l.AB, t.DatAbIp[bs][it]) | differs(l.H, t.DatH[bs][it]) |
+                          differs(l.D, t.Dat2B[bs][it]) | differs(l.T, t.Dat3B[bs][it]) |
+                          differs(l.HR, t.DatHR[bs][it]) | differs(l.BB, t.DatBB[bs][it]) |
+                          differs(k.hbpGrade, HbpGradeCode(t.HbpGrade[bs][it]));
+  const uint32_t pitcher = differs(l.IP, t.DatAbIp[ip][id]) | differs(l.Hp, t.DatH[ip][id]) |
+                           differs(l.Dp, t.Dat2B[ip][id]) | differs(l.Tp, t.Dat3B[ip][id]) |
+                           differs(l.HRp, t.DatHR[ip][id]) | differs(l.BBp, t.DatBB[ip][id]) |
+                           differs(l.SOp, t.DatSO[ip][id]);
+  const uint32_t sides = differs(k.it, it) | differs(k.id, id) | differs(k.switches, Switches(dh)) |
+                         differs(k.levelBat, t.LgLevel[it]) | differs(k.levelPit, t.LgLevel[id]) |
+                         bitsDiffer(k.teamSpeed, t.TeamSpeed[it]) |
+                         bitsDiffer(k.homeRunFactor, homeRunFactor) | bitsDiffer(k.ibbShare, ibbShare);
+  const uint32_t league = bitsDiffer(k.singleShare, t.Lg1BShare[id]) | bitsDiffer(k.doubleShare, t.Lg2BShare[id]) |
+                          bitsDiffer(k.tripleShare, t.Lg3BShare[id]) | bitsDiffer(k.hrShare, t.LgHRShare[id]) |
+                          bitsDiffer(k.bbRate, t.LgBBRate[id]) |
+                          bitsDiffer(k.singleRate, t.Lg1BRate[id]) | bitsDiffer(k.doubleRate, t.Lg2BRate[id]) |
+                          bitsDiffer(k.tripleRate, t.Lg3BRate[id]) | bitsDiffer(k.hrRate, t.LgHRRate[id]);
+  return (batter | pitcher | sides | league) == 0;
+}
+
 // The rates of a matchup as far as they hold for every plate appearance of it, with the walk
 // chance and the league chances that follow when nothing of the moment changes them.
 struct MatchUpRates {
   LineRates line;
   float w;           // WalkOdds
   BaseChances plain;  // LeagueChances of the unchanged rates
+  Lanes shares;      // HitShares
 };
 
 void WorkOutRates(const SeasonLines& l, bool dh, float homeRunFactor, float ibbShare,
@@ -571,34 +593,65 @@ void WorkOutRates(const SeasonLines& l, bool dh, float homeRunFactor, float ibbS
   NormaliseEras(m.line.r, l);
   m.w = WalkOdds(m.line.r);
   m.plain = LeagueChances(m.line.r, m.w);
+  m.shares = HitShares();
 }
 
 struct KeptRates {
   RateKey key{};
   MatchUpRates rates{};
 };
-// Kept matchups for each batter's slot of each side, one for each of 16 pitchers' slots (by the
-// slot's last four bits): a staff fits without two pitchers sharing a place, so a batter keeps
-// his rates against every pitcher he meets, from game to game while the same teams play.
+// Kept matchups for each batter of each side (by his roster reference, so that a pinch hitter
+// and the pitchers who bat in one slot keep theirs apart), one for each of 16 pitchers' slots
+// (by the slot's last four bits): a staff fits without two pitchers sharing a place, so a
+// batter keeps his rates against every pitcher he meets, from game to game while the same
+// teams play. Only the place depends on the reference: the key decides what a place holds.
 constexpr int32_t PitcherWays = 16;
 KeptRates Kept[SlotCount][2][PitcherWays];
 
-// The rates of the current matchup; key holds its season lines and gets the rest here.
-const MatchUpRates& RatesFor(RateKey& key, bool dh, float homeRunFactor) {
-  KeptRates& kept = Kept[Sit.BatterSlot][Sit.it - 1][static_cast<uint32_t>(Sit.ip) % PitcherWays];
+// A matchup's rates worked out afresh and kept with their key (out of line: most plate
+// appearances find them kept).
+[[gnu::noinline]] void RefreshRates(KeptRates& kept, bool dh, float homeRunFactor, float ibbShare) {
+  FillRateKey(kept.key, dh, homeRunFactor, ibbShare);
+  WorkOutRates(kept.key.l, dh, homeRunFactor, ibbShare, kept.rates);
+}
+
+// The rates of the current matchup.
+[[gnu::always_inline]] inline const MatchUpRates& RatesFor(bool dh, float homeRunFactor) {
+  const int32_t ref = Teams.RefPtr[Sit.BatterSlot][Sit.it];
+  const int32_t batter = ref >= 0 && ref <= MaxPlayerSlot ? ref : Sit.BatterSlot;
+  KeptRates& kept = Kept[batter][Sit.it - 1][static_cast<uint32_t>(Sit.ip) % PitcherWays];
   const float ibbShare = IntentionalShare(Sit.it, dh);
   if (Normalising()) {
     // Cross-era normalisation reads further league tables: such rates are never kept.
     kept.key = RateKey{};
-    WorkOutRates(key.l, dh, homeRunFactor, ibbShare, kept.rates);
+    SeasonLines l;
+    ReadSeasonLines(l);
+    WorkOutRates(l, dh, homeRunFactor, ibbShare, kept.rates);
     return kept.rates;
   }
-  FillRateKey(key, dh, homeRunFactor, ibbShare);
-  if (!SameKey(kept.key, key)) {
-    WorkOutRates(key.l, dh, homeRunFactor, ibbShare, kept.rates);
-    kept.key = key;
-  }
+  if (!KeyHolds(kept.key, dh, homeRunFactor, ibbShare)) RefreshRates(kept, dh, homeRunFactor, ibbShare);
   return kept.rates;
+}
+
+// MatchUp for a situation already checked: inline in Encounter, which checks it first.
+[[gnu::always_inline]] inline MatchUpChances CheckedMatchUp() {
+  const bool dh = IsTrue(Sit.DHInUse);
+  float homeRunFactor = 1.0f;
+  const float A = BattingAdvantage(homeRunFactor);
+  const MatchUpRates& kept = RatesFor(dh, homeRunFactor);
+  Dbg.DbgHBPEstN = RoundHalfEven(F(Dbg.DbgHBPEstN) + kept.line.hbpExpected);
+  Dbg.DbgHBPEst = RoundHalfEven(F(Dbg.DbgHBPEst) + kept.line.PA);
+  const bool hot = HotBat();
+  const bool loaded = RunnersOn() == 3;
+  const bool around = PitchingAround();
+  if (!hot && !loaded && !around) return Chances(kept.plain, kept.shares, kept.line.r.bI, A);
+  // Something of the moment changes the rates: the chances follow from the changed copy.
+  Rates rates = kept.line.r;
+  float w = kept.w;
+  if (hot) rates.bHR *= 0.35f;
+  if (loaded) BasesLoaded(rates, w);
+  if (around) PitchAround(rates, w);
+  return Chances(LeagueChances(rates, w), kept.shares, rates.bI, A);
 }
 
 }  // namespace
@@ -616,25 +669,7 @@ float OddsRatio(float p, float b, float l) {
 
 MatchUpChances MatchUp() {
   if (!SituationValid()) return {};
-  RateKey key;
-  ReadSeasonLines(key.l);
-  const bool dh = IsTrue(Sit.DHInUse);
-  float homeRunFactor = 1.0f;
-  const float A = BattingAdvantage(key.l, homeRunFactor);
-  const MatchUpRates& kept = RatesFor(key, dh, homeRunFactor);
-  Dbg.DbgHBPEstN = RoundHalfEven(F(Dbg.DbgHBPEstN) + kept.line.hbpExpected);
-  Dbg.DbgHBPEst = RoundHalfEven(F(Dbg.DbgHBPEst) + kept.line.PA);
-  const bool hot = HotBat();
-  const bool loaded = RunnersOn() == 3;
-  const bool around = PitchingAround();
-  if (!hot && !loaded && !around) return Chances(kept.plain, kept.line.r.bI, A);
-  // Something of the moment changes the rates: the chances follow from the changed copy.
-  Rates rates = kept.line.r;
-  float w = kept.w;
-  if (hot) rates.bHR *= 0.35f;
-  if (loaded) BasesLoaded(rates, w);
-  if (around) PitchAround(rates, w);
-  return Chances(LeagueChances(rates, w), rates.bI, A);
+  return CheckedMatchUp();
 }
 
 void Encounter() {
@@ -642,7 +677,7 @@ void Encounter() {
   TeamTables& t = Teams;
   GameSituation& s = Sit;
   const int32_t it = s.it, bs = s.BatterSlot, id = s.id;
-  const MatchUpChances m = MatchUp();
+  const MatchUpChances m = CheckedMatchUp();
   const float BrkPt1 = m.BrkPt[1], BrkPt2 = m.BrkPt[2], BrkPt3 = m.BrkPt[3], BrkPt4 = m.BrkPt[4],
               BrkPt5 = m.BrkPt[5], BrkPt6 = m.BrkPt[6];
 

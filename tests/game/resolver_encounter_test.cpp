@@ -168,6 +168,18 @@ TEST(MatchUp, KeptRatesFollowEveryChangeOfTheirFigures) {
   }
 }
 
+// The league's hit shares are kept with the rates too: they spread the batting advantage over
+// the hits, so a new share moves the break points though the chances stay.
+TEST(MatchUp, KeptHitSharesFollowTheLeague) {
+  SetUpMatchUp();
+  const MatchUpChances before = MatchUp();
+  ASSERT_NE(before.A, 1.0f);
+  Teams.Lg1BShare[2] = 0.5f;
+  const MatchUpChances after = MatchUp();
+  EXPECT_EQ(after.P1, before.P1);
+  EXPECT_NE(after.BrkPt[6], before.BrkPt[6]);
+}
+
 TEST(MatchUp, IntentionalWalksLeaveThePool) {
   // The hit-batter chance depends on the league only through the intentional-walk pool.
   SetUpMatchUp();

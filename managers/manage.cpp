@@ -214,14 +214,14 @@ void ErrorReport(int32_t number) {
 
 }  // namespace
 
-std::string ManageTrail() { return LastManage.Fielding.Text() + LastManage.Trail; }
+std::string ManageTrail() { return LastManage.Fielding.Text() + LastManage.Trail.Text(); }
 
 void Manage(int32_t& subSlot, int32_t& secondValue, int32_t& runnerSlot) {
   // The fielding half's digits are kept here and stored with the call once it is through them
   // (or a fault ends it).
   CheckpointDigits passed;
   passed.Pass('1');
-  LastManage.Trail.clear();
+  LastManage.Trail = OffenceTrail{};
   LastManage.Av = 0;
   LastManage.i = 0;
   subSlot = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "managers/checkpoint_digits.h"
+#include "managers/offense.h"
 
 // Sets all three outputs to 0, then raises strategy requests for a computer-managed fielding
 // side (infield in, pitch-out, intentional walk, pitch around, the pitching change as
@@ -16,7 +17,7 @@ void Manage(int32_t& subSlot, int32_t& secondValue, int32_t& runnerSlot);
 // the pitching change counted.
 struct ManageCall {
   CheckpointDigits Fielding;  // the digits up to the batting side's half
-  std::string Trail;  // the batting side's digits, after those
+  OffenceTrail Trail;  // the batting side's digits, after those
   int32_t Av = 0;  // the relievers counted, or BullpenNotCounted (managers/mound_visit.h)
   int32_t i = 0;  // the bench slot the pinch-hitter or pinch-runner search last looked at
 

@@ -13,9 +13,6 @@ void ResetManagersState() {
   ForgetBenchMemos();
   Snapshot = SlotSnapshot{};
   LastManage = ManageCall{};
-  // Room for the longest trail, taken once: a digit for each checkpoint passed and one for each
-  // bench player the pinch-hit search takes.
-  LastManage.Trail.reserve(2 * MaxPlayerSlot + 32);
   for (int32_t& slot : LastCountedReliever) slot = 0;
   Menus = StrategyMenuState{};
 }

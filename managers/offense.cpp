@@ -54,28 +54,25 @@ void SortCandidates(int32_t av) {
 }
 
 // The checkpoint digits of one call, gathered here and written to the trail in one go: when the
-// half ends, before the bench search adds its own digits and when a fault ends the half early.
+// half ends and when a fault ends it early. The digits before the bench search are the trail's
+// head, written when the search starts; those after it its tail. Neither passes more than eight.
 class Checkpoints {
  public:
-  explicit Checkpoints(std::string& trail) : trail_(trail) {}
-  void Pass(char digit) {
-    if (count_ == sizeof digits_) Write();
-    digits_[count_++] = digit;
+  explicit Checkpoints(OffenceTrail& trail) : trail_(trail) {}
+  void Pass(char digit) { digits_.Pass(digit); }
+  // The count the bench search adds its tries to, once the digits so far are written.
+  int32_t& BenchTried() {
+    trail_.Head = digits_;
+    digits_ = CheckpointDigits{};
+    searched_ = true;
+    return trail_.BenchTried;
   }
-  void Write() {
-    trail_.append(digits_, count_);
-    count_ = 0;
-  }
-  // The trail with every digit so far written to it.
-  std::string& Trail() {
-    Write();
-    return trail_;
-  }
+  void Write() { (searched_ ? trail_.Tail : trail_.Head) = digits_; }
 
  private:
-  std::string& trail_;
-  char digits_[16];
-  size_t count_ = 0;
+  OffenceTrail& trail_;
+  CheckpointDigits digits_;
+  bool searched_ = false;
 };
 
 // What the offence's decisions read, taken once at the start of the half.
@@ -136,7 +133,7 @@ bool PinchHitter(const AtBat& ab, int32_t runnersOn, bool want, Checkpoints& tra
   }
   trail.Pass('5');
   if (!((earliest < L && ab.reg - slack < L + ab.deficit + R - Sit.Outs) || want)) return false;
-  FindPHCandidates(trail.Trail(), i);
+  FindPHCandidates(trail.BenchTried(), i);
   trail.Pass('6');
   const int32_t av = PHList.Av;
   available = av;
@@ -326,7 +323,7 @@ void OffensiveChoices(int32_t runnersOn, Checkpoints& trail, int32_t& i, int32_t
 
 }  // namespace
 
-void OffensiveHalf(int32_t runnersOn, std::string& trail, int32_t& i, int32_t& available, int32_t& subSlot,
+void OffensiveHalf(int32_t runnersOn, OffenceTrail& trail, int32_t& i, int32_t& available, int32_t& subSlot,
                    int32_t& runnerSlot) {
   Checkpoints checkpoints(trail);
   try {

@@ -84,8 +84,8 @@ float MatchupRating(float v, int32_t i, int32_t it) {
   return HandsAndNod(v, i, it, PitcherHand());
 }
 
-void AddCandidate(int32_t i, int32_t it, std::string& trail) {
-  trail += '2';
+void AddCandidate(int32_t i, int32_t it, int32_t& tried) {
+  ++tried;
   if (PHList.Av >= MaxPHCand) return;  // a sixteenth candidate is not kept
   const float v = OveruseOPS(i, it);
   PHCandRec& entry = PHList.PHCand[++PHList.Av];
@@ -365,8 +365,8 @@ BenchMemo& CurrentMemo(int32_t it) {
   return memo;
 }
 
-// The search from the team's bench memo: the same candidates, keys and trail as the scan.
-void CandidatesFromMemo(int32_t it, int32_t position, char pitcherHand, std::string& trail) {
+// The search from the team's bench memo: the same candidates, keys and tries as the scan.
+void CandidatesFromMemo(int32_t it, int32_t position, char pitcherHand, int32_t& triedSoFar) {
   BenchMemo& memo = CurrentMemo(it);
   int32_t tried = 0;
   for (int32_t k = 0; k < memo.count; ++k) {
@@ -394,7 +394,7 @@ void CandidatesFromMemo(int32_t it, int32_t position, char pitcherHand, std::str
     candidate.RawKey = rating.raw;
     candidate.AdjKey = rating.adj;
   }
-  trail.append(static_cast<size_t>(tried), '2');
+  triedSoFar += tried;
 }
 
 }  // namespace
@@ -406,7 +406,7 @@ void ForgetBenchMemos() {
   }
 }
 
-void FindPHCandidates(std::string& trail, int32_t& i) {
+void FindPHCandidates(int32_t& tried, int32_t& i) {
   const int32_t it = Checked(Sit.it, 1, 2, "team at bat");
   const int32_t batter = Checked(Sit.BatterSlot, 1, 9, "batter's slot");
   PHList.Av = 0;
@@ -414,7 +414,7 @@ void FindPHCandidates(std::string& trail, int32_t& i) {
   const int32_t first = std::max(Teams.StaffEnd[it] + 1, 1);
   if (Teams.LineupDup[it] == FalseVal && Cfg.BatterOveruse == FalseVal && position >= 0 &&
       position < MemoPositions && Sit.id >= 1 && Sit.id <= 2 && Sit.ip >= 0 && Sit.ip <= MaxPlayerSlot) {
-    CandidatesFromMemo(it, position, PitcherHand(), trail);
+    CandidatesFromMemo(it, position, PitcherHand(), tried);
     i = std::max(first, MaxPlayerSlot + 1);
     return;
   }
@@ -426,7 +426,7 @@ void FindPHCandidates(std::string& trail, int32_t& i) {
     if (Teams.PlayerName[slot][it].empty()) continue;
     i = slot;  // the slot being looked at, for the error report
     if (!EligibleInScan(slot, it, false, batterIsPitcher, scan)) continue;
-    if (FitsPosition(position, slot, it)) AddCandidate(slot, it, trail);
+    if (FitsPosition(position, slot, it)) AddCandidate(slot, it, tried);
   }
   i = std::max(first, MaxPlayerSlot + 1);
 }

@@ -3,7 +3,6 @@
 // with the pinch-runner search, and PinchH, which sends the pinch hitter in.
 #pragma once
 #include <cstdint>
-#include <string>
 
 #include "toolkit/format.h"
 
@@ -35,10 +34,10 @@ void ClearPHCand();
 // batterIsPitcher skips that test for a pinch hitter batting for a pitcher.
 bool BenchEligible(int32_t i, int32_t it, bool forRunner, bool batterIsPitcher);
 // Fill PHList with the bench players who may bat for the batter in Sit.BatterSlot of Sit.it;
-// appends "2" to the trail for every candidate tried. i follows the bench slot being looked at,
+// adds 1 to tried for every candidate tried. i follows the bench slot being looked at,
 // for the computer manager's error report. What it finds on a team's bench is kept for the next
 // search until the team's roster edits count (RosterEdits) or the pitchers it used change.
-void FindPHCandidates(std::string& trail, int32_t& i);
+void FindPHCandidates(int32_t& tried, int32_t& i);
 // Drop what the searches kept of both benches.
 void ForgetBenchMemos();
 // Put a pinch hitter in for the batter: for a computer-managed side the bench player it chose

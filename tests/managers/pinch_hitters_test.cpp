@@ -97,12 +97,12 @@ TEST(PinchCandidates, RatingsRawAndForTheMatchup) {
     Teams.DatG[30][1] = c.games;
     Teams.PlayPos[1][30][1] = 7;
     Teams.PlayPosG[1][30][1] = c.fieldGames;
-    std::string trail;
-    FindPHCandidates(trail, benchSlot);
+    int32_t tried = 0;
+    FindPHCandidates(tried, benchSlot);
     ASSERT_EQ(PHList.Av, 1);
     EXPECT_EQ(PHList.PHCand[1].RawKey.Text(), c.raw);
     EXPECT_EQ(PHList.PHCand[1].AdjKey.Text(), c.adjusted);
-    EXPECT_EQ(trail, "2");
+    EXPECT_EQ(tried, 1);
   }
   // A lefty who cannot hit at all still rates a little against a lefty.
   Bench();
@@ -112,8 +112,8 @@ TEST(PinchCandidates, RatingsRawAndForTheMatchup) {
   Teams.DatH[30][1] = Teams.Dat2B[30][1] = Teams.DatHR[30][1] = Teams.DatBB[30][1] = 0;
   Teams.RefPtr[30][1] = 30;
   Teams.Hand[10][2] = "L";
-  std::string trail;
-  FindPHCandidates(trail, benchSlot);
+  int32_t tried = 0;
+  FindPHCandidates(tried, benchSlot);
   ASSERT_EQ(PHList.Av, 1);
   EXPECT_EQ(PHList.PHCand[1].RawKey.Text(), "0000");
   EXPECT_EQ(PHList.PHCand[1].AdjKey.Text(), "0001");
@@ -145,8 +145,8 @@ TEST(PinchCandidates, WhoMayBatForWhom) {
     Teams.PlayPosG[1][24][1] = 30;
     Teams.PlayPos[2][24][1] = 5;
     Teams.PlayPosG[2][24][1] = 10;
-    std::string trail;
-    FindPHCandidates(trail, benchSlot);
+    int32_t tried = 0;
+    FindPHCandidates(tried, benchSlot);
     EXPECT_EQ(CandidateSlots(), c.expected);
   }
 }
@@ -161,19 +161,19 @@ TEST(PinchCandidates, UsedUpAndStaffPlayersStayOnTheBench) {
   Tally.np[1] = 2;
   Tally.iyp[2][1] = 11;
   Teams.PlayerName[24][1] = " Blank";                    // no name
-  std::string trail;
-  FindPHCandidates(trail, benchSlot);
+  int32_t tried = 0;
+  FindPHCandidates(tried, benchSlot);
   EXPECT_EQ(CandidateSlots(), (std::vector<int32_t>{25, 26}));
 
   // Sixteen eligible bench players: the first fifteen by slot are kept, all sixteen are tried.
   Bench();
   Sit.BatterSlot = 9;
   for (int32_t s = 21; s <= 36; ++s) BenchBat(s, "R", 7);
-  trail.clear();
-  FindPHCandidates(trail, benchSlot);
+  tried = 0;
+  FindPHCandidates(tried, benchSlot);
   EXPECT_EQ(PHList.Av, 15);
   EXPECT_EQ(PHList.PHCand[15].Slot, 35);
-  EXPECT_EQ(trail, std::string(16, '2'));
+  EXPECT_EQ(tried, 16);
 }
 
 TEST(PinchCandidates, TheLastRelieverOfATwoWayTeamStaysAvailableToPitch) {
@@ -184,26 +184,26 @@ TEST(PinchCandidates, TheLastRelieverOfATwoWayTeamStaysAvailableToPitch) {
   Teams.PlayerName[21][1] = Teams.PlayerName[20][1];  // he is listed among the batters too
   Teams.LineupDup[1] = TrueVal;
   Teams.PlayerName[22][1] = "";
-  std::string trail;
-  FindPHCandidates(trail, benchSlot);
+  int32_t tried = 0;
+  FindPHCandidates(tried, benchSlot);
   EXPECT_EQ(PHList.Av, 0);
   EXPECT_FALSE(BenchEligible(21, 1, true, false));
   // Batting for the pitcher, the pinch hitter's test does not ask.
   Sit.BatterSlot = 9;
-  FindPHCandidates(trail, benchSlot);
+  FindPHCandidates(tried, benchSlot);
   EXPECT_EQ(CandidateSlots(), (std::vector<int32_t>{21}));
 }
 
-// What a search finds, as slot/raw key/matchup key per candidate and the trail it left.
+// What a search finds, as slot/raw key/matchup key per candidate and the candidates it tried.
 std::string SearchResult() {
-  std::string trail;
-  FindPHCandidates(trail, benchSlot);
+  int32_t tried = 0;
+  FindPHCandidates(tried, benchSlot);
   std::string found;
   for (int32_t k = 1; k <= PHList.Av; ++k) {
     const PHCandRec& c = PHList.PHCand[k];
     found += std::to_string(c.Slot) + "/" + c.RawKey.Text() + "/" + c.AdjKey.Text() + " ";
   }
-  return found + trail;
+  return found + std::to_string(tried);
 }
 
 // The search keeps what it found on a team's bench from one plate appearance to the next;

@@ -28,9 +28,9 @@ struct BackendState {
   KeyDecoder decoder;
   uint64_t virtualMs = 0;        // the headless clock
   std::vector<std::string> log;  // headless record of beeps, sounds, programs, picture calls
-  // Idle guard of scripted runs: waits and polls since the last event with no input left.
+  // Idle guard of scripted runs: waits since the last event with no input left (the looks are
+  // counted in Idle, input.h).
   uint64_t idleWaitMs = 0;
-  uint64_t idlePolls = 0;
   bool countBytes = false;         // headless: count what a terminal would be sent
   uint64_t bytesCounted = 0;
   uint64_t pictureBytesCounted = 0;  // of them, the picture protocol's

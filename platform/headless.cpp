@@ -20,6 +20,7 @@ void StartHeadless(int rows, int cols, bool fromStdin) {
   if (b.mode == detail::Mode::Terminal && !b.shutDown) detail::TerminalRestore();
   detail::StopMidiChild(false);
   b = detail::BackendState{};
+  detail::Idle = {};
   b.mode = detail::Mode::Headless;
   b.source = fromStdin ? detail::Source::Descriptor : detail::Source::Script;
   b.inputFd = STDIN_FILENO;
@@ -69,6 +70,7 @@ void PushBytes(const std::string& bytes) {
   b.decoder.Finish();
   KeyEvent ev;
   while (b.decoder.Next(ev, b.virtualMs)) b.queue.push_back(ev);
+  detail::Idle.spent = false;
 }
 
 void PushKey(int code) {
@@ -82,6 +84,7 @@ void PushKey(int code) {
     if (code == -15) ev.ctrl = kShift;  // Shift-Tab
   }
   Backend().queue.push_back(ev);
+  detail::Idle.spent = false;
 }
 
 void PushText(const std::string& text) {
@@ -96,6 +99,7 @@ void PushClick(int row, int col, int button, bool doubleClick) {
   ev.row = row;
   ev.col = col;
   Backend().queue.push_back(ev);
+  detail::Idle.spent = false;
 }
 
 std::vector<std::string> ScreenText() {

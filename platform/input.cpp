@@ -33,9 +33,11 @@ using detail::Backend;
 using detail::Mode;
 using detail::Source;
 
-// A day of virtual waiting, or this many empty polls, with no input left ends a scripted run.
+// A day of virtual waiting with no input left ends a scripted run (so do too many empty looks,
+// detail::kIdlePollLimit).
 constexpr uint64_t kIdleWaitLimitMs = 24ull * 3600 * 1000;
-constexpr uint64_t kIdlePollLimit = 50'000'000;
+using detail::Idle;
+using detail::kIdlePollLimit;
 
 uint64_t DecoderClock() {
   auto& b = Backend();
@@ -82,7 +84,7 @@ bool TakeEvent(KeyEvent& ev) {
   ev = b.queue.front();
   b.queue.pop_front();
   b.idleWaitMs = 0;
-  b.idlePolls = 0;
+  Idle.polls = 0;
   return true;
 }
 
@@ -102,7 +104,7 @@ bool GetEvent(KeyEvent& ev, int timeoutMs) {
     if (NoInputLeft()) {
       if (timeoutMs < 0) throw EndOfInput();
       if (timeoutMs == 0) {
-        if (++b.idlePolls > kIdlePollLimit) throw EndOfInput();
+        if (++Idle.polls > kIdlePollLimit) throw EndOfInput();
       } else {
         b.idleWaitMs += static_cast<uint64_t>(timeoutMs);
         if (b.idleWaitMs > kIdleWaitLimitMs) throw EndOfInput();
@@ -142,19 +144,26 @@ KeyEvent WaitEvent() {
   return ev;
 }
 
-bool PollEvent(KeyEvent& ev) {
+namespace detail {
+
+bool LookForEvent(KeyEvent& ev) {
   auto& b = Backend();
   // A look with nothing queued and nothing more to come outside a terminal (a headless script
   // used up, or an input that has ended) only counts as idle, as the common reader would count
-  // it; a game nobody plays looks on every pass.
+  // it; the run stays spent until input is given again.
   if (b.mode == Mode::Headless && b.queue.empty() && !b.decoder.HasPendingBytes() &&
       (b.source == Source::Script || b.inputEnded)) {
     b.decoder.Finish();
-    if (++b.idlePolls > kIdlePollLimit) throw EndOfInput();
+    Idle.spent = true;
+    if (++Idle.polls > kIdlePollLimit) IdleLimitReached();
     return false;
   }
   return GetEvent(ev, 0);
 }
+
+void IdleLimitReached() { throw EndOfInput(); }
+
+}  // namespace detail
 
 bool WaitEventFor(KeyEvent& ev, int ms) { return GetEvent(ev, ms < 0 ? 0 : ms); }
 
@@ -167,7 +176,7 @@ bool EventPending() {
     Drain();
   }
   // A loop that only asks whether a key is pending must end too once the input is used up.
-  if (NoInputLeft() && ++b.idlePolls > kIdlePollLimit) throw EndOfInput();
+  if (NoInputLeft() && ++Idle.polls > kIdlePollLimit) throw EndOfInput();
   return !b.queue.empty();
 }
 

@@ -44,8 +44,32 @@ struct EndOfInput : std::runtime_error {
 // Waits for the next event (flushes the screen first). Raises EndOfInput when a headless run
 // has no input left.
 KeyEvent WaitEvent();
+namespace detail {
+// The idle guard of scripted runs: looks since the last event with no input left. A headless
+// run with nothing queued or waiting in the decoder and no more to come (a script used up, or an
+// input that has ended) is spent until input is given again; a look for a key then finds
+// nothing and only counts as idle. The readers mark it spent, whatever gives input (a start,
+// pushed keys, bytes or clicks) clears the mark. Kept here, not in the backend, so that the look
+// of a game nobody plays, on every pass, is a few instructions inline.
+struct IdleLooks {
+  bool spent = false;
+  uint64_t polls = 0;
+};
+inline IdleLooks Idle;
+// This many empty looks with no input left end a scripted run.
+constexpr uint64_t kIdlePollLimit = 50'000'000;
+// PollEvent's look when input may still come.
+bool LookForEvent(KeyEvent& ev);
+// Raises EndOfInput: the guard's limit is reached.
+[[noreturn]] void IdleLimitReached();
+}  // namespace detail
+
 // Returns an event when one is pending, without waiting.
-bool PollEvent(KeyEvent& ev);
+inline bool PollEvent(KeyEvent& ev) {
+  if (!detail::Idle.spent) return detail::LookForEvent(ev);
+  if (++detail::Idle.polls > detail::kIdlePollLimit) detail::IdleLimitReached();
+  return false;
+}
 // Waits up to ms milliseconds of the platform clock for an event; in a headless run with no
 // event pending the virtual clock moves on by ms at once.
 bool WaitEventFor(KeyEvent& ev, int ms);

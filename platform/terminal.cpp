@@ -219,6 +219,7 @@ bool StartTerminal(int rows, int cols) {
   auto& b = Backend();
   detail::StopMidiChild(false);
   b = detail::BackendState{};
+  detail::Idle = {};
   b.mode = detail::Mode::Terminal;
   b.source = detail::Source::Descriptor;
   b.inputFd = STDIN_FILENO;

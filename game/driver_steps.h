@@ -25,6 +25,8 @@ PassStep KeyCommands();
 PassStep ManagingActions();
 // Position credits, steal carry and the pre-pitch events before the plate appearance.
 PassStep PrePitchEvents();
+// Drops the rates the pre-pitch phase keeps from pass to pass (the program's reset).
+void ForgetPrePitchRates();
 // Winner, pitchers of record, highlights, line-score file, standings; true when the run stops
 // at the game-over menu.
 bool EndOfGame();

@@ -3,8 +3,10 @@
 
 #include "game/bunts.h"
 #include "game/driver.h"
+#include "game/driver_steps.h"
 
 void ResetEngineState() {
   LastBunt = BuntWork{};
   Progress = RunProgress{};
+  ForgetPrePitchRates();
 }

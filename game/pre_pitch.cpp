@@ -5,6 +5,7 @@
 // ball and the long foul ball. Then relievers warm and the batter faced is charged. The bunt
 // and the steal themselves are game/bunts.cpp and game/steals.cpp. Chances are single precision.
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <string>
 
@@ -335,51 +336,13 @@ bool HitAndRunPitch(PassStep& next) {
   return PassStep::AfterPlay;
 }
 
-// The events of the phase, in their fixed order; the situation's indexes are checked first.
-PassStep Events() {
-  const int32_t it = Sit.it, id = Sit.id;
-
-  if (Flags.IntWalk != FalseVal) return IntentionalWalk();
-
-  if (Disp.DelayLevel > 0 && Disp.DisplayOn) PrePitchRemark();
-
-  // Pickoff: one draw every pass, whether or not a throw is on.
-  Sit.LL = 130;
-  float r = RND();
-  if (Sit.RunnerOn1 != 0 && Sit.RunnerOn2 == 0 && std::abs(Tally.Runs[id] - Tally.Runs[it]) < 3 &&
-      Teams.Speed[Sit.RunnerOn1][it] > 4) {
-    const float s = static_cast<float>(Teams.Speed[Sit.RunnerOn1][it]);
-    if (r < 0.0005f * s) return PickoffOut();
-    if (r < 0.025f * s) return RunnerBack();
-  }
-
-  if ((Flags.PitchOut | Flags.BuntSqueeze | Flags.StealAttempt | Flags.HitAndRun) != FalseVal) {
-    PassStep next = PassStep::AfterPlay;
-    if (PlayOnThePitch(next)) return next;
-  }
-
-  // Wild pitch or passed ball.
-  if (AnyRunnerOn()) {
-    r = RND();
-    const int32_t ip = Sit.ip;
-    const float walkRate = PitcherRate(Teams.DatBB[ip][id]);
-    // A league without a walk rate leaves the pitcher at the league's usual wild-pitch rate.
-    const float league = Teams.LgBBRate[id];
-    float pWP = league > 0.0f ? std::min(0.017f * walkRate / league, 1.0f) : 0.017f;
-    if (Sit.RunnerOn3 != 0) pWP /= 2.0f;
-    if (r < pWP) return WildPitch();
-    // A fielding rating lies between 0 and 1, so the passed-ball chance is at most 0.07: a draw
-    // past pWP + 0.07 is no passed ball whatever the catcher's rating, which is then not asked.
-    if (r < pWP + 0.07f) {
-      const float pPB = 0.07f * (1.0f - FieldRating(FielderAt(2)));
-      if (r < pWP + pPB) return PassedBall();
-    }
-  }
-
+// The end of a phase with no event before the pitch: the long foul ball of a game that is
+// shown, relievers warming, the batter faced charged.
+PassStep NoEvent() {
   // Long foul ball, only in a game that is shown. At most one homer per at-bat is counted, so
   // odd figures can never keep the batter fouling off pitches for ever.
   if (Talking()) {
-    const int32_t s = Sit.BatterSlot;
+    const int32_t s = Sit.BatterSlot, it = Sit.it;
     const float atBats = static_cast<float>(Teams.DatAbIp[s][it]);
     const float chance = Rate(static_cast<float>(Teams.DatHR[s][it]), atBats) / 15.0f;
     if (RND() < chance) return LongFoul();
@@ -389,6 +352,85 @@ PassStep Events() {
 
   ChargeBatterFaced();
   return PassStep::PlateAppearance;
+}
+
+// The wild-pitch chance of a team's pitcher before it is halved with a runner on third, kept
+// with the figures it is worked out from (his season's innings, hits, walks and strikeouts, the
+// league's walk rate): asked at every pass with somebody on base, it is worked out again only
+// when one of them differs from the kept ones.
+struct WildPitchRate {
+  bool known = false;
+  int32_t innings = 0, hits = 0, walks = 0, strikeouts = 0;
+  uint32_t league = 0;  // the league's walk rate, bit for bit
+  float chance = 0.0f;
+};
+WildPitchRate KeptWildPitch[TeamCount];
+
+[[gnu::noinline]] float WorkOutWildPitchChance(WildPitchRate& kept, int32_t innings, int32_t hits, int32_t walks,
+                                               int32_t strikeouts, float league) {
+  const float walkRate = Rate(static_cast<float>(walks), BattersFaced(innings, hits, walks, strikeouts));
+  // A league without a walk rate leaves the pitcher at the league's usual wild-pitch rate.
+  const float chance = league > 0.0f ? std::min(0.017f * walkRate / league, 1.0f) : 0.017f;
+  kept = WildPitchRate{true, innings, hits, walks, strikeouts, std::bit_cast<uint32_t>(league), chance};
+  return chance;
+}
+
+float WildPitchChance(int32_t ip, int32_t id) {
+  const int32_t innings = Teams.DatAbIp[ip][id], hits = Teams.DatH[ip][id], walks = Teams.DatBB[ip][id],
+                strikeouts = Teams.DatSO[ip][id];
+  const float league = Teams.LgBBRate[id];
+  const WildPitchRate& kept = KeptWildPitch[id];
+  if (kept.known && kept.innings == innings && kept.hits == hits && kept.walks == walks &&
+      kept.strikeouts == strikeouts && kept.league == std::bit_cast<uint32_t>(league))
+    return kept.chance;
+  return WorkOutWildPitchChance(KeptWildPitch[id], innings, hits, walks, strikeouts, league);
+}
+
+// The passed ball of a draw r at most 0.07 past the wild-pitch chance pWP, by the catcher's
+// rating; else no event.
+[[gnu::noinline]] PassStep PassedBallOrNone(float r, float pWP) {
+  const float pPB = 0.07f * (1.0f - FieldRating(FielderAt(2)));
+  if (r < pWP + pPB) return PassedBall();
+  return NoEvent();
+}
+
+// Wild pitch or passed ball, with somebody on base; else no event.
+PassStep RunnerOnEvents() {
+  const float r = RND();
+  float pWP = WildPitchChance(Sit.ip, Sit.id);
+  if (Sit.RunnerOn3 != 0) pWP /= 2.0f;
+  if (r < pWP) return WildPitch();
+  // A fielding rating lies between 0 and 1, so the passed-ball chance is at most 0.07: a draw
+  // past pWP + 0.07 is no passed ball whatever the catcher's rating, which is then not asked.
+  if (r < pWP + 0.07f) return PassedBallOrNone(r, pWP);
+  return NoEvent();
+}
+
+// The events of the phase, in their fixed order; the situation's indexes are checked first.
+// The teams are read from the situation at each use: nothing before the pitch changes them.
+PassStep Events() {
+  if (Flags.IntWalk != FalseVal) return IntentionalWalk();
+
+  if (Disp.DelayLevel > 0 && Disp.DisplayOn) PrePitchRemark();
+
+  // Pickoff: one draw every pass, whether or not a throw is on.
+  Sit.LL = 130;
+  const float r = RND();
+  const int32_t first = Sit.RunnerOn1;
+  if (first != 0 && Sit.RunnerOn2 == 0 && std::abs(Tally.Runs[Sit.id] - Tally.Runs[Sit.it]) < 3 &&
+      Teams.Speed[first][Sit.it] > 4) {
+    const float s = static_cast<float>(Teams.Speed[first][Sit.it]);
+    if (r < 0.0005f * s) return PickoffOut();
+    if (r < 0.025f * s) return RunnerBack();
+  }
+
+  if ((Flags.PitchOut | Flags.BuntSqueeze | Flags.StealAttempt | Flags.HitAndRun) != FalseVal) {
+    PassStep next = PassStep::AfterPlay;
+    if (PlayOnThePitch(next)) return next;
+  }
+
+  if (AnyRunnerOn()) return RunnerOnEvents();
+  return NoEvent();
 }
 
 }  // namespace
@@ -423,4 +465,8 @@ PassStep PrePitchEvents() {
     return PassStep::PlateAppearance;
   }
   return Events();
+}
+
+void ForgetPrePitchRates() {
+  for (WildPitchRate& kept : KeptWildPitch) kept = WildPitchRate{};
 }

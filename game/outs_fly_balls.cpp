@@ -82,7 +82,7 @@ void ChargeError(int32_t fielderSlot, int32_t pos) {
 }
 
 // One play-by-play line; lines of this routine appear only with text shown (the caller tests).
-void Line(const char* c, std::string_view p, const char* s, const char* d, int32_t slot,
+void Line(const char* c, std::string_view p, const char* s, std::string_view d, int32_t slot,
           int32_t team) {
   MsgLine(c, p, s, d, slot, team, 0, 0);
 }
@@ -256,7 +256,7 @@ bool TagFromThird(int32_t catchSlot, int32_t QuickDeep) {
 }
 
 void FlyBody(int32_t& DoubleOffChance, int32_t& DeepFly, int32_t& QuickDeep,
-             std::string& FlyVariant) {
+             std::string_view FlyVariant) {
   const int32_t catchSlot = FielderAt(Sit.WhoAtPos);
   const int32_t it = CheckTeam(Sit.it);
 
@@ -266,8 +266,8 @@ void FlyBody(int32_t& DoubleOffChance, int32_t& DeepFly, int32_t& QuickDeep,
   if (Sit.WhoAtPos < 7) DeepFly = FalseVal;
   if (Talking()) {
     if (DeepFly != FalseVal) {
-      Line("07", "0", "4", FlyVariant.c_str(), catchSlot, Sit.id);
-      Line("07", "0", "5", FlyVariant.c_str(), catchSlot, Sit.id);
+      Line("07", "0", "4", FlyVariant, catchSlot, Sit.id);
+      Line("07", "0", "5", FlyVariant, catchSlot, Sit.id);
     } else {
       Line("06", "0", "3", "00", catchSlot, Sit.id);
     }
@@ -472,7 +472,9 @@ void FlyBall(float pull) {
 
   int32_t deep = Flag(RND() < 0.11f);
   int32_t quickDeep = FalseVal;
-  std::string variant = "01";
+  // The message variant of an outfield fly, "01" or "02"; the view shows the digit drawn below.
+  char variantText[2] = {'0', '1'};
+  const std::string_view variant(variantText, 2);
   bool caught;
 
   if (where >= 7 && RND() < 0.06f) {
@@ -487,13 +489,13 @@ void FlyBall(float pull) {
     caught = true;
   } else {
     if (where >= 7) {
-      variant[1] = RandInt(2) == 1 ? '1' : '2';  // "01" or "02"
+      variantText[1] = RandInt(2) == 1 ? '1' : '2';
       if (Talking()) {
         if (deep != FalseVal) {
           Sound(variant == "01" ? WavHomer : WavCatchB);
-          Line("07", "0", "1", variant.c_str(), fielderSlot, id);
-          Line("07", "0", "2", variant.c_str(), fielderSlot, id);
-          Line("07", "0", "3", variant.c_str(), fielderSlot, id);
+          Line("07", "0", "1", variant, fielderSlot, id);
+          Line("07", "0", "2", variant, fielderSlot, id);
+          Line("07", "0", "3", variant, fielderSlot, id);
         } else {
           Sound(WavFoul);
           Line("06", "0", "1", "00", fielderSlot, id);
@@ -599,7 +601,7 @@ void OutOrErrorBody() {
 
 void OUTorERR() { play::GuardedPlay(10, 30, "OUTorERR_Error", OutOrErrorBody); }
 
-void FLY(int32_t& DoubleOffChance, int32_t& DeepFly, int32_t& QuickDeep, std::string& FlyVariant) {
+void FLY(int32_t& DoubleOffChance, int32_t& DeepFly, int32_t& QuickDeep, std::string_view FlyVariant) {
   play::GuardedPlay(10, 30, "FLY_Error",
                     [&] { FlyBody(DoubleOffChance, DeepFly, QuickDeep, FlyVariant); });
 }

@@ -5,7 +5,7 @@
 // double off, the tag-up from third or second and the sacrifice fly.
 #pragma once
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 // Resolves an out, strikeout or error for the current plate appearance. Called by Encounter only.
 void OUTorERR();
@@ -14,4 +14,4 @@ void OUTorERR();
 // bases (the caller passes NoRBIOnPlay). DeepFly: the fly was a deep drive; set to FALSE here
 // when an infielder or the catcher made the catch. QuickDeep: stands in for the depth words in
 // quick play. FlyVariant: "01" or "02", the message variant of an outfield fly.
-void FLY(int32_t& DoubleOffChance, int32_t& DeepFly, int32_t& QuickDeep, std::string& FlyVariant);
+void FLY(int32_t& DoubleOffChance, int32_t& DeepFly, int32_t& QuickDeep, std::string_view FlyVariant);

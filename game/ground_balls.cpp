@@ -8,7 +8,6 @@
 // the play relies on Advance (or the batter reaching first) overwriting his base.
 #include "game/ground_balls.h"
 
-#include <cstring>
 #include <exception>
 #include <new>
 #include <stdexcept>
@@ -35,23 +34,36 @@
 
 namespace {
 
-// The steps a ground ball took, for the error report: a few characters a step, kept in place (a
-// play takes a dozen steps at most; a step that would run past 63 characters is left out).
+// The steps a ground ball took, for the error report. Every mark starts with a character of its
+// own, so a step keeps only that character; the marks are spelled out when the report is shown,
+// after the "1" of the start, leaving out a mark that would run the text past 63 characters.
 class StepTrace {
  public:
-  StepTrace() { text_[0] = '1'; }
-  StepTrace& operator+=(std::string_view step) {
-    if (step.size() <= sizeof text_ - size_) {
-      std::memcpy(text_ + size_, step.data(), step.size());
-      size_ += step.size();
-    }
+  template <size_t N>
+  StepTrace& operator+=(const char (&mark)[N]) {
+    if (count_ < sizeof firsts_) firsts_[count_++] = mark[0];
     return *this;
   }
-  std::string Text() const { return std::string(text_, size_); }
+  std::string Text() const {
+    std::string text = "1";
+    for (size_t k = 0; k < count_; ++k) {
+      const std::string_view mark = Spelled(firsts_[k]);
+      if (mark.size() <= 63 - text.size()) text += mark;
+    }
+    return text;
+  }
 
  private:
-  char text_[63];
-  size_t size_ = 1;
+  static std::string_view Spelled(const char& first) {
+    switch (first) {
+      case '*': return "*999*";
+      case 'D': return "DFB";
+      case 'C': return "ChA";
+      default: return std::string_view(&first, 1);
+    }
+  }
+  char firsts_[62];  // a mark is at least one character: no more fit after the "1"
+  size_t count_ = 0;
 };
 
 // The working values of one ground ball. The error report shows the fielder, WhoAtPos and the
@@ -146,10 +158,9 @@ void DropLines() {
 }
 
 // Scorebook clean-up: a first baseman's play at first reads "3UN", or "3-1" when the pitcher
-// covered; the credits follow the notation.
-void FinalStep(GroundPlay& g) {
-  g.trace += "*999*";
-  if (std::string_view(Sit.PlayCode) != "3-3") return;
+// covered; the credits follow the notation. Out of line: most plays end with the test in
+// FinalStep.
+[[gnu::noinline]] void FirstBaseAlone(GroundPlay& g) {
   Sit.PlayCode = "3UN";
   bool flipped;
   if (Talking()) {
@@ -170,6 +181,11 @@ void FinalStep(GroundPlay& g) {
   }
 }
 
+inline void FinalStep(GroundPlay& g) {
+  g.trace += "*999*";
+  if (std::string_view(Sit.PlayCode) == "3-3") FirstBaseAlone(g);
+}
+
 // An out with the throw to base L: assist to the fielder, putout to the man at L.
 void CreditStep(GroundPlay& g, int32_t base) {
   CreditAssist(g.fielderSlot, Sit.WhoAtPos);
@@ -177,9 +193,20 @@ void CreditStep(GroundPlay& g, int32_t base) {
   FinalStep(g);
 }
 
-// The first baseman may drop the throw (not when he fielded the ball himself): everybody is
-// safe and moves up one base, the batter on first, no out.
-void FirstBasemanCheck(GroundPlay& g) {
+// The first baseman drops the throw: everybody is safe and moves up one base, the batter on
+// first, no out.
+[[gnu::noinline]] void DroppedAtFirst(GroundPlay& g, int32_t firstBaseman) {
+  g.dropped = true;
+  ChargeError(firstBaseman, 3);
+  AdvanceOnError(1, 1, 1);
+  BatterToFirst(-Sit.ip);
+  Sit.PlayCode += "/E-3";
+  AddPitcherOut(-1);
+}
+
+// The first baseman may drop the throw (not when he fielded the ball himself). Built into its
+// callers: nine throws in ten end at the first test of the draw.
+inline void FirstBasemanCheck(GroundPlay& g) {
   g.trace += "DFB";
   if (!Sit.PlayCode.empty() && Sit.PlayCode[0] == '3') return;
   // He holds a throw when the draw is within r + 0.9 (1 - r) of his rating r; with r between 0
@@ -189,12 +216,7 @@ void FirstBasemanCheck(GroundPlay& g) {
   const int32_t firstBaseman = FielderAt(3);
   const float r = FieldRating(firstBaseman);
   if (!(d > r + 0.9f * (1.0f - r))) return;
-  g.dropped = true;
-  ChargeError(firstBaseman, 3);
-  AdvanceOnError(1, 1, 1);
-  BatterToFirst(-Sit.ip);
-  Sit.PlayCode += "/E-3";
-  AddPitcherOut(-1);
+  DroppedAtFirst(g, firstBaseman);
 }
 
 void OutAtFirst(GroundPlay& g) {

@@ -233,7 +233,7 @@ void ThrowoutBody(int32_t firstBases, int32_t secondBases, int32_t leadOutPct,
 
 }  // namespace
 
-void Advance(const int32_t& FirstBases, const int32_t& SecondBases, const int32_t& ThirdBases) {
+void AdvanceRunners(int32_t FirstBases, int32_t SecondBases, int32_t ThirdBases) {
   try {
     AdvanceBody(FirstBases, SecondBases, ThirdBases);
   } catch (const RunError& e) {

@@ -4,8 +4,16 @@
 #pragma once
 #include <cstdint>
 
+#include "common/game_state.h"
+
+// The move of Advance once somebody is on base.
+void AdvanceRunners(int32_t FirstBases, int32_t SecondBases, int32_t ThirdBases);
 // Moves the runner on first, second and third by that many bases (0 = stays), third base first.
-void Advance(const int32_t& FirstBases, const int32_t& SecondBases, const int32_t& ThirdBases);
+// Built into its callers: with the bases empty nobody moves and nothing is counted.
+inline void Advance(const int32_t& FirstBases, const int32_t& SecondBases, const int32_t& ThirdBases) {
+  if ((Sit.RunnerOn1 | Sit.RunnerOn2 | Sit.RunnerOn3) == 0) return;
+  AdvanceRunners(FirstBases, SecondBases, ThirdBases);
+}
 // Tells that the runner in a batting-order slot scores (slot 0: nothing).
 void AnnounceScore(const int32_t& runner);
 // Settles the throws on a single (home on the runner from second, third on the runner from

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "common/display.h"
 #include "common/game_state.h"
@@ -188,7 +189,7 @@ void AirSingle(SinglePlay& play, float pull) {
 
 // An infield hit: the batter beats the throw, or the throw goes wild. r is the ground ball's
 // variant draw.
-void InfieldHit(SinglePlay& play, const std::string& p, float r) {
+void InfieldHit(SinglePlay& play, std::string_view p, float r) {
   const int32_t it = Sit.it, id = Sit.id;
   // The wild-throw draw is made whether or not the play is told (never for the first baseman,
   // who has no throw to make).
@@ -217,7 +218,7 @@ void InfieldHit(SinglePlay& play, const std::string& p, float r) {
 // A ground ball through the infield to the outfielder behind it. Without text no variant is
 // drawn, so in quick play a ground single past the second baseman always goes to right field
 // and one past the shortstop to left.
-void SingleThroughTheInfield(SinglePlay& play, const std::string& p, float r) {
+void SingleThroughTheInfield(SinglePlay& play, std::string_view p, float r) {
   const int32_t it = Sit.it, id = Sit.id;
   int32_t upTheMiddle = FalseVal;
   if (Talking()) {
@@ -241,7 +242,7 @@ void SingleThroughTheInfield(SinglePlay& play, const std::string& p, float r) {
 void GroundSingle(SinglePlay& play, float pull) {
   Sit.WhoAtPos = GroundDir(pull);
   play.fielder = FielderAt(Sit.WhoAtPos);
-  const std::string p = std::to_string(Sit.WhoAtPos);
+  const std::string_view p = play::PositionText(Sit.WhoAtPos);
   const float r = RND();
   if (RND() < 0.25f || Sit.WhoAtPos < 3)
     InfieldHit(play, p, r);
@@ -344,6 +345,8 @@ void SendFromFirst(SinglePlay& play, const RunnerSituation& s) {
 // otherwise the defence chooses, then the runners from second and first are sent or held. Then
 // the runs are announced and the throws settle.
 void RunnersDecide(SinglePlay& play) {
+  // With the bases empty only the hit and run draws: nobody else decides, throws or scores.
+  if ((Sit.RunnerOn1 | Sit.RunnerOn2 | Sit.RunnerOn3) == 0 && !IsTrue(Flags.HitAndRun)) return;
   const int32_t it = Sit.it;
   const RunnerSituation s{RunsInReach(), FieldingLead(), Sit.Outs, Sit.RunnerOn1, Sit.RunnerOn2};
   if (IsTrue(Flags.HitAndRun) || IsTrue(Sit.InfieldSingle)) {

@@ -730,11 +730,11 @@ void RunnerOnFirst(GroundPlay& g) {
   }
 }
 
-void GroundBody(GroundPlay& g) {
+void GroundBody(GroundPlay& g, bool fielderKnown) {
   CheckTeam(Sit.it);
   CheckTeam(Sit.id);
   CheckPosition(Sit.WhoAtPos);
-  g.fielderSlot = FielderAt(Sit.WhoAtPos);
+  if (!fielderKnown) g.fielderSlot = FielderAt(Sit.WhoAtPos);
   g.detailed = RND() < 0.11f;
   g.loaded = Sit.RunnerOn1 != 0 && Sit.RunnerOn2 != 0 && Sit.RunnerOn3 != 0;
   g.posAdj = (Sit.WhoAtPos == 1 || Sit.WhoAtPos == 3 || Sit.WhoAtPos == 5) ? 0 : 10;
@@ -757,11 +757,11 @@ void GroundBody(GroundPlay& g) {
   }
 }
 
-}  // namespace
-
-void Ground() {
+// The ground ball in its guarded frame; the report names the fielder and the trace of the steps
+// taken.
+void PlayGroundBall(int32_t fielderSlot, bool fielderKnown) {
   GroundPlay g;
-  // The report names the fielder and the trace of the steps taken.
+  g.fielderSlot = fielderSlot;
   play::GuardedPlay(
       10, 10, "ERROR: Ground",
       [&] {
@@ -769,5 +769,11 @@ void Ground() {
             "wag:" + std::to_string(g.fielderSlot) + " WhoAPos:" + std::to_string(Sit.WhoAtPos),
             g.trace.Text()};
       },
-      [&] { GroundBody(g); });
+      [&] { GroundBody(g, fielderKnown); });
 }
+
+}  // namespace
+
+void Ground() { PlayGroundBall(0, false); }
+
+void Ground(int32_t fielderSlot) { PlayGroundBall(fielderSlot, true); }

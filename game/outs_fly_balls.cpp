@@ -255,9 +255,9 @@ bool TagFromThird(int32_t catchSlot, int32_t QuickDeep) {
   return true;
 }
 
-void FlyBody(int32_t& DoubleOffChance, int32_t& DeepFly, int32_t& QuickDeep,
+// The caught fly; catchSlot is the roster slot of the fielder at WhoAtPos, who made the catch.
+void FlyBody(int32_t catchSlot, int32_t& DoubleOffChance, int32_t& DeepFly, int32_t& QuickDeep,
              std::string_view FlyVariant) {
-  const int32_t catchSlot = FielderAt(Sit.WhoAtPos);
   const int32_t it = CheckTeam(Sit.it);
 
   if (DoubleOffChance != FalseVal && Sit.Outs < 2 && DoubleOff(catchSlot)) return;
@@ -331,6 +331,13 @@ void FlyBody(int32_t& DoubleOffChance, int32_t& DeepFly, int32_t& QuickDeep,
   }
 }
 
+// FLY's guarded frame, for a caller that has found the fielder who made the catch.
+void CaughtFly(int32_t catchSlot, int32_t& DoubleOffChance, int32_t& DeepFly, int32_t& QuickDeep,
+               std::string_view FlyVariant) {
+  play::GuardedPlay(10, 30, "FLY_Error",
+                    [&] { FlyBody(catchSlot, DoubleOffChance, DeepFly, QuickDeep, FlyVariant); });
+}
+
 // Sound effects are muted while a dropped fly is finished, and come back even if it fails.
 struct MuteSounds {
   bool saved = Disp.SoundEffects;
@@ -392,7 +399,7 @@ void GroundBall(float pull) {
   }
   if (clean) {
     Sit.PlayCode = pos;
-    Ground();
+    Ground(fielderSlot);
     AddPitcherOut(1);
     return;
   }
@@ -528,7 +535,7 @@ void FlyBall(float pull) {
     Sit.PlayCode.assign(pos);
     if (foul) Sit.PlayCode.append(" (Foul)");
     CreditPutout(fielderSlot, where);
-    FLY(Sit.NoRBIOnPlay, deep, quickDeep, variant);
+    CaughtFly(fielderSlot, Sit.NoRBIOnPlay, deep, quickDeep, variant);
     AddPitcherOut(1);
     return;
   }
@@ -602,6 +609,5 @@ void OutOrErrorBody() {
 void OUTorERR() { play::GuardedPlay(10, 30, "OUTorERR_Error", OutOrErrorBody); }
 
 void FLY(int32_t& DoubleOffChance, int32_t& DeepFly, int32_t& QuickDeep, std::string_view FlyVariant) {
-  play::GuardedPlay(10, 30, "FLY_Error",
-                    [&] { FlyBody(DoubleOffChance, DeepFly, QuickDeep, FlyVariant); });
+  CaughtFly(FielderAt(Sit.WhoAtPos), DoubleOffChance, DeepFly, QuickDeep, FlyVariant);
 }

@@ -6,6 +6,9 @@
 // The half-inning set-up, the pass phases and the end of the game live in their own files.
 #include "game/driver.h"
 
+#include <array>
+#include <string_view>
+
 #include "common/display.h"
 #include "common/game_state.h"
 #include "common/random.h"
@@ -108,6 +111,14 @@ std::string Counted(int32_t n, const char* none, const char* one, const char* ma
 // The play log's lineup heading is put together here, in room taken when the program starts.
 std::string LineupHeading = WithRoom(32);
 
+// The position abbreviations as texts of known length, for the lineup entries of the play log
+// (a text made from the bare characters would be measured at every entry).
+constexpr auto PosAbbrText = [] {
+  std::array<std::string_view, PosAbbr.size()> texts{};
+  for (size_t k = 0; k < PosAbbr.size(); ++k) texts[k] = PosAbbr[k];
+  return texts;
+}();
+
 // A number written with one leading blank, as the game's remarks print positive counts.
 std::string Blanked(int32_t n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
 
@@ -202,7 +213,7 @@ GameStep PreGameSetup() {
       if (position < 0 || position > 10) position = 0;
       if (position != 1 && Sit.Ref >= 1 && Sit.Ref <= MaxPlayerSlot)
         Tally.PosPlayed[Sit.Ref][team][position] = 1;
-      AddPlay(team, Sit.Ref, "0", PosAbbr[position]);
+      AddPlay(team, Sit.Ref, "0", PosAbbrText[static_cast<size_t>(position)]);
     }
     int32_t starter = Tally.CurPitcher[team];
     if (starter >= 1 && starter <= MaxPlayerSlot) Tally.PosPlayed[starter][team][1] = 1;
@@ -336,8 +347,10 @@ void PlateAppearanceStep() {
 }
 
 bool PitcherThrowsLeft() {
+  // 'L' or 'l' are the only letters that turn into 'l' with the lower-case bit set; an empty
+  // hand reads its terminating zero.
   const std::string& hand = Teams.Hand[Sit.ip][Sit.id];
-  return !hand.empty() && (hand[0] == 'L' || hand[0] == 'l');
+  return (hand[0] | 0x20) == 'l';
 }
 
 void AfterPlay() {

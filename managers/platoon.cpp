@@ -13,7 +13,11 @@
 
 namespace {
 
-bool Blank(const std::string& code) { return code.find_first_not_of(' ') == std::string::npos; }
+bool Blank(const std::string& code) {
+  for (const char c : code)
+    if (c != ' ') return false;
+  return true;
+}
 
 bool CanCover(int32_t bench, int32_t position, int32_t team) {
   if (Teams.PlayPos[1][bench][team] > 0) return CanPlayPos(position, bench, team) != FalseVal;

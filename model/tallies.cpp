@@ -34,8 +34,10 @@ void MarkBase(LogField<2>& field, bool occupied) {
 }
 
 bool PitcherThrowsLeft() {
+  // 'L' or 'l' are the only letters that turn into 'l' with the lower-case bit set; an empty
+  // hand reads its terminating zero.
   const std::string& hand = Teams.Hand[Sit.ip][Sit.id];
-  return !hand.empty() && (hand[0] == 'L' || hand[0] == 'l');
+  return (hand[0] | 0x20) == 'l';
 }
 
 bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }

@@ -106,10 +106,10 @@ void StartSnap() {
   static_assert(sizeof Snapshot.Ref == sizeof Teams.RefPtr && sizeof Snapshot.Pos == sizeof Teams.PosCode);
   std::memcpy(Snapshot.Ref, Teams.RefPtr, sizeof Teams.RefPtr);
   std::memcpy(Snapshot.Pos, Teams.PosCode, sizeof Teams.PosCode);
-  for (auto& slotRow : Tally.BatSlotHist)
-    for (auto& history : slotRow) history.clear();
-  for (int32_t t = 1; t <= 2; ++t)
-    for (int32_t slot = 1; slot <= 9; ++slot) AddSub(slot, t, Teams.RefPtr[slot][t]);
+  // Each batting slot's history starts with the player now in it; slot 0 and team 0 keep none.
+  for (int32_t slot = 0; slot <= 9; ++slot) Tally.BatSlotHist[slot][0].clear();
+  for (int32_t team = 1; team <= 2; ++team) Tally.BatSlotHist[0][team].clear();
+  SetupSubs();
 }
 
 void RESTFRSNAP() {

@@ -182,8 +182,16 @@ void SetupSubs() {
   for (int32_t team = 1; team <= 2; ++team)
     for (int32_t slot = 1; slot <= 9; ++slot) {
       std::string& history = Tally.BatSlotHist[slot][team];
+      const int32_t player = Teams.RefPtr[slot][team];
+      // A history that already starts with this player (the last game's, in the same slot) is
+      // cut back to him: the same two digits as a fresh start, without writing them again.
+      if (player >= 0 && player <= 99 && history.size() >= 2 && history[0] == '0' + player / 10 &&
+          history[1] == '0' + player % 10) {
+        history.resize(2);
+        continue;
+      }
       history.clear();
-      AppendTwoDigits(history, Teams.RefPtr[slot][team]);
+      AppendTwoDigits(history, player);
     }
 }
 

@@ -64,6 +64,25 @@ TEST(SubstitutionHistory, TwoDigitsPerPlayer) {
   EXPECT_EQ(Tally.BatSlotHist[3][1], "001203");  // slot 3 started with reference 0
 }
 
+// A new start of the histories leaves only the player now in the slot, whatever the history
+// held before: the last game's history of the same player is cut back to him.
+TEST(SubstitutionHistory, NewStartKeepsOnlyThePlayerInTheSlot) {
+  struct Case {
+    const char* before;
+    int32_t player;
+    const char* after;
+  } cases[] = {{"0507", 5, "05"}, {"0507", 7, "07"}, {"", 5, "05"},   {"5", 5, "05"},
+               {"05", 50, "50"},  {"00", 0, "00"},   {"1207", 112, "12"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    Tally.BatSlotHist[6][1] = c.before;
+    Teams.RefPtr[6][1] = c.player;
+    SetupSubs();
+    EXPECT_EQ(Tally.BatSlotHist[6][1], c.after);
+  }
+  Teams.RefPtr[6][1] = 0;
+}
+
 TEST(AtBats, CreditHitAndRemoveABAgainstEachHand) {
   struct Case {
     const char* hand;

@@ -11,6 +11,7 @@
 #include "common/team_tables.h"
 #include "common/truth.h"
 #include "model/model.h"
+#include "model/tallies.h"
 #include "managers/lineups.h"
 #include "managers_support.h"
 #include "platform/input.h"
@@ -94,6 +95,24 @@ bool Shown(const std::string& text) {
   for (const std::string& row : plat::headless::ScreenText())
     if (row.find(text) != std::string::npos) return true;
   return false;
+}
+
+// The snapshot starts each batting slot's history afresh with its player, after a game that
+// added substitutes; slot 0 and team 0 keep no history.
+TEST(LineupSnapshot, HistoriesStartWithTheSlotsPlayers) {
+  TwoTeams();
+  StartSnap();
+  AddSub(3, 1, 22);
+  Tally.BatSlotHist[0][1] = "07";
+  Tally.BatSlotHist[4][0] = "07";
+  StartSnap();
+  for (int32_t team = 1; team <= 2; ++team)
+    for (int32_t slot = 1; slot <= 9; ++slot) {
+      const int32_t ref = Teams.RefPtr[slot][team];
+      EXPECT_EQ(Tally.BatSlotHist[slot][team], (ref < 10 ? "0" : "") + std::to_string(ref)) << slot;
+    }
+  EXPECT_EQ(Tally.BatSlotHist[0][1], "");
+  EXPECT_EQ(Tally.BatSlotHist[4][0], "");
 }
 
 // Each alert waits for a key: with none left the wait ends the input while it is on screen.

@@ -15,12 +15,23 @@
 
 namespace {
 
+// The two digits of 0..99, a leading zero below 10, as the histories write a roster reference.
+struct TwoDigitTexts {
+  char text[100][2];
+  constexpr TwoDigitTexts() : text{} {
+    for (int32_t n = 0; n < 100; ++n) {
+      text[n][0] = static_cast<char>('0' + n / 10);
+      text[n][1] = static_cast<char>('0' + n % 10);
+    }
+  }
+};
+constexpr TwoDigitTexts TwoDigits;
+
 // A roster reference written with a leading zero below 10, two digits, as the histories keep it,
 // added to the history in its own room.
 void AppendTwoDigits(std::string& history, int32_t player) {
   if (player >= 0 && player <= 99) {
-    const char digits[2] = {static_cast<char>('0' + player / 10), static_cast<char>('0' + player % 10)};
-    history.append(digits, 2);
+    history.append(TwoDigits.text[player], 2);
     return;
   }
   std::string digits = std::to_string(player);
@@ -185,8 +196,8 @@ void SetupSubs() {
       const int32_t player = Teams.RefPtr[slot][team];
       // A history that already starts with this player (the last game's, in the same slot) is
       // cut back to him: the same two digits as a fresh start, without writing them again.
-      if (player >= 0 && player <= 99 && history.size() >= 2 && history[0] == '0' + player / 10 &&
-          history[1] == '0' + player % 10) {
+      if (player >= 0 && player <= 99 && history.size() >= 2 &&
+          std::memcmp(history.data(), TwoDigits.text[player], 2) == 0) {
         history.resize(2);
         continue;
       }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <emmintrin.h>
 #include <string>
 
 #include "common/display.h"
@@ -35,6 +36,14 @@ float Clamp01(float x) {
 }
 
 float F(int32_t v) { return static_cast<float>(v); }
+
+// RoundHalfEven of a single-precision sum: a float strictly inside the 32-bit range converts in
+// one step (the same rounding as through double, which holds every float exactly); NaN and the
+// ends go the long way.
+[[gnu::always_inline]] inline int32_t RoundSum(float x) {
+  if (x > -2147483648.0f && x < 2147483648.0f) return _mm_cvtss_si32(_mm_set_ss(x));
+  return RoundHalfEven(x);
+}
 
 // Each rate multiplied by m.
 template <typename... Rate>
@@ -506,10 +515,11 @@ uint32_t Bits(float x) { return std::bit_cast<uint32_t>(x); }
 // reused while every field matches. Reals are held as their bits: 0 and -0 or two NaNs never
 // pass for each other. A key of all zeros (team 0) matches no matchup.
 struct RateKey {
-  int32_t it, id;
+  int32_t it;            // the batting side (the fielding side is the other one)
   SeasonLines l;
   int32_t hbpGrade;      // HbpGradeCode of the batter's grade
-  int32_t switches;      // DH in use, intentional walks removed, pitchers' home runs on file
+  int32_t dh, ibbRemoved, pitchersHR;  // the flags as set: DH in use, intentional walks
+                                       // removed, pitchers' home runs on file
   int32_t levelBat, levelPit;
   uint32_t teamSpeed, singleShare, doubleShare, tripleShare, hrShare;
   uint32_t bbRate, singleRate, doubleRate, tripleRate, hrRate;
@@ -517,21 +527,16 @@ struct RateKey {
   uint32_t ibbShare;     // IntentionalShare of the batting team
 };
 
-// The switches of the current matchup as its key holds them: DH in use, intentional walks
-// removed, pitchers' home runs on file.
-[[gnu::always_inline]] inline int32_t Switches(bool dh) {
-  return (dh ? 1 : 0) | (IsTrue(Cfg.IbbRemoved) ? 2 : 0) | (IsTrue(Teams.HasPitHR[Sit.id]) ? 4 : 0);
-}
-
 // The current matchup's key.
-void FillRateKey(RateKey& k, bool dh, float homeRunFactor, float ibbShare) {
+void FillRateKey(RateKey& k, float homeRunFactor, float ibbShare) {
   const TeamTables& t = Teams;
   const int32_t it = Sit.it, id = Sit.id;
   k.it = it;
-  k.id = id;
   ReadSeasonLines(k.l);
   k.hbpGrade = HbpGradeCode(t.HbpGrade[Sit.BatterSlot][it]);
-  k.switches = Switches(dh);
+  k.dh = Sit.DHInUse;
+  k.ibbRemoved = Cfg.IbbRemoved;
+  k.pitchersHR = t.HasPitHR[id];
   k.levelBat = t.LgLevel[it];
   k.levelPit = t.LgLevel[id];
   k.teamSpeed = Bits(t.TeamSpeed[it]);
@@ -550,8 +555,9 @@ void FillRateKey(RateKey& k, bool dh, float homeRunFactor, float ibbShare) {
 
 // Whether a kept key is the current matchup's, field by field as FillRateKey fills it, read
 // straight from the tables (no key is built for a matchup that is kept) and folded into one
-// test at the end.
-[[gnu::always_inline]] inline bool KeyHolds(const RateKey& k, bool dh, float homeRunFactor, float ibbShare) {
+// test at the end. The flags are compared as set, so a key holds only for the same truth of
+// each; the fielding side follows from the batting side in a valid situation.
+[[gnu::always_inline]] inline bool KeyHolds(const RateKey& k, float homeRunFactor, float ibbShare) {
   const TeamTables& t = Teams;
   const int32_t it = Sit.it, id = Sit.id, ip = Sit.ip, bs = Sit.BatterSlot;
   const auto differs = [](int32_t kept, int32_t now) { return static_cast<uint32_t>(kept ^ now); };
@@ -565,7 +571,8 @@ void FillRateKey(RateKey& k, bool dh, float homeRunFactor, float ibbShare) {
                            differs(l.Dp, t.Dat2B[ip][id]) | differs(l.Tp, t.Dat3B[ip][id]) |
                            differs(l.HRp, t.DatHR[ip][id]) | differs(l.BBp, t.DatBB[ip][id]) |
                            differs(l.SOp, t.DatSO[ip][id]);
-  const uint32_t sides = differs(k.it, it) | differs(k.id, id) | differs(k.switches, Switches(dh)) |
+  const uint32_t sides = differs(k.it, it) | differs(k.dh, Sit.DHInUse) | differs(k.ibbRemoved, Cfg.IbbRemoved) |
+                         differs(k.pitchersHR, t.HasPitHR[id]) |
                          differs(k.levelBat, t.LgLevel[it]) | differs(k.levelPit, t.LgLevel[id]) |
                          bitsDiffer(k.teamSpeed, t.TeamSpeed[it]) |
                          bitsDiffer(k.homeRunFactor, homeRunFactor) | bitsDiffer(k.ibbShare, ibbShare);
@@ -611,7 +618,7 @@ KeptRates Kept[SlotCount][2][PitcherWays];
 // A matchup's rates worked out afresh and kept with their key (out of line: most plate
 // appearances find them kept).
 [[gnu::noinline]] void RefreshRates(KeptRates& kept, bool dh, float homeRunFactor, float ibbShare) {
-  FillRateKey(kept.key, dh, homeRunFactor, ibbShare);
+  FillRateKey(kept.key, homeRunFactor, ibbShare);
   WorkOutRates(kept.key.l, dh, homeRunFactor, ibbShare, kept.rates);
 }
 
@@ -629,7 +636,7 @@ KeptRates Kept[SlotCount][2][PitcherWays];
     WorkOutRates(l, dh, homeRunFactor, ibbShare, kept.rates);
     return kept.rates;
   }
-  if (!KeyHolds(kept.key, dh, homeRunFactor, ibbShare)) RefreshRates(kept, dh, homeRunFactor, ibbShare);
+  if (!KeyHolds(kept.key, homeRunFactor, ibbShare)) RefreshRates(kept, dh, homeRunFactor, ibbShare);
   return kept.rates;
 }
 
@@ -639,8 +646,8 @@ KeptRates Kept[SlotCount][2][PitcherWays];
   float homeRunFactor = 1.0f;
   const float A = BattingAdvantage(homeRunFactor);
   const MatchUpRates& kept = RatesFor(dh, homeRunFactor);
-  Dbg.DbgHBPEstN = RoundHalfEven(F(Dbg.DbgHBPEstN) + kept.line.hbpExpected);
-  Dbg.DbgHBPEst = RoundHalfEven(F(Dbg.DbgHBPEst) + kept.line.PA);
+  Dbg.DbgHBPEstN = RoundSum(F(Dbg.DbgHBPEstN) + kept.line.hbpExpected);
+  Dbg.DbgHBPEst = RoundSum(F(Dbg.DbgHBPEst) + kept.line.PA);
   const bool hot = HotBat();
   const bool loaded = RunnersOn() == 3;
   const bool around = PitchingAround();

@@ -67,6 +67,29 @@ TEST(Headless, PollAndTypeAheadKeepTheScript) {
   EXPECT_EQ(plat::NowMs(), 0u) << "a pending key costs no time";
 }
 
+// A look that finds the script used up marks the run spent; each way of giving input must
+// make the next look find it again.
+TEST(Headless, InputGivenAfterASpentLookIsFound) {
+  const struct {
+    const char* how;
+    void (*give)();
+    int code;
+  } cases[] = {
+      {"a key", [] { hl::PushKey('k'); }, 'k'},
+      {"a text", [] { hl::PushText("t"); }, 't'},
+      {"bytes", [] { hl::PushBytes("b"); }, 'b'},
+      {"a click", [] { hl::PushClick(2, 3); }, 0},
+  };
+  for (const auto& c : cases) {
+    plat::KeyEvent ev;
+    ASSERT_FALSE(plat::PollEvent(ev)) << c.how;
+    ASSERT_FALSE(plat::PollEvent(ev)) << c.how << ": a second look finds nothing too";
+    c.give();
+    ASSERT_TRUE(plat::PollEvent(ev)) << c.how;
+    EXPECT_EQ(ev.Code(), c.code) << c.how;
+  }
+}
+
 TEST(Headless, VirtualClockCostsNoRealTime) {
   uint64_t realStart = plat::detail::RealMs();
   EXPECT_EQ(plat::NowMs(), 0u);

@@ -337,8 +337,9 @@ bool HitAndRunPitch(PassStep& next) {
 }
 
 // The end of a phase with no event before the pitch: the long foul ball of a game that is
-// shown, relievers warming, the batter faced charged.
-PassStep NoEvent() {
+// shown, relievers warming, the batter faced charged. Built into the quiet pass with the bases
+// empty, the commonest; called from the others.
+[[gnu::always_inline]] inline PassStep NoEventHere() {
   // Long foul ball, only in a game that is shown. At most one homer per at-bat is counted, so
   // odd figures can never keep the batter fouling off pitches for ever.
   if (Talking()) {
@@ -353,6 +354,7 @@ PassStep NoEvent() {
   ChargeBatterFaced();
   return PassStep::PlateAppearance;
 }
+[[gnu::noinline]] PassStep NoEvent() { return NoEventHere(); }
 
 // The wild-pitch chance of a team's pitcher before it is halved with a runner on third, kept
 // with the figures it is worked out from (his season's innings, hits, walks and strikeouts, the
@@ -430,7 +432,7 @@ PassStep Events() {
   }
 
   if (AnyRunnerOn()) return RunnerOnEvents();
-  return NoEvent();
+  return NoEventHere();
 }
 
 }  // namespace

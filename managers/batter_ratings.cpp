@@ -11,6 +11,13 @@
 #include "common/truth.h"
 #include "stats/stat_set.h"
 
+KeptOPS KeptBatterOPS[SlotCount][TeamCount];
+
+void ForgetKeptOPS() {
+  for (auto& slotRow : KeptBatterOPS)
+    for (KeptOPS& kept : slotRow) kept = KeptOPS{};
+}
+
 namespace {
 
 // At-bats the batter has had so far in the replayed season: with performance focusing his

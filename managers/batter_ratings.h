@@ -27,10 +27,27 @@ inline float CalcOPS(int32_t slot, int32_t team) {
 // than the real one (out of line: most ratings are asked without a replayed season).
 float ScaledForOveruse(float v, int32_t slot, int32_t team);
 
+// A slot's CalcOPS as last worked out, with the slot's edits count (SlotEdits) at the time: the
+// figures it is worked out from change only together with that count.
+struct KeptOPS {
+  uint64_t Edits = ~uint64_t{0};  // none kept
+  float OPS = 0.0f;
+
+  bool operator==(const KeptOPS&) const = default;
+};
+extern KeptOPS KeptBatterOPS[SlotCount][TeamCount];
+// Drop every kept rating.
+void ForgetKeptOPS();
+
 // CalcOPS, reduced for a batter used beyond 115% of his real at-bats in a replayed season.
 inline float OveruseOPS(int32_t slot, int32_t team) {
   if (slot < 1 || slot > MaxPlayerSlot || team < 1 || team > 2 || Teams.DatAbIp[slot][team] == 0) return 0.0f;
-  const float v = CalcOPS(slot, team);
+  KeptOPS& kept = KeptBatterOPS[slot][team];
+  if (kept.Edits != SlotEdits[slot][team]) {
+    kept.OPS = CalcOPS(slot, team);
+    kept.Edits = SlotEdits[slot][team];
+  }
+  const float v = kept.OPS;
   if (Cfg.BatterOveruse == FalseVal || !IsSetText(Cfg.StatSetName) || !IsSetText(Sched.SchName)) return v;
   return ScaledForOveruse(v, slot, team);
 }

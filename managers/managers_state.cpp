@@ -2,6 +2,7 @@
 #include "managers/managers_state.h"
 
 #include "common/team_tables.h"
+#include "managers/batter_ratings.h"
 #include "managers/lineups.h"
 #include "managers/manage.h"
 #include "managers/mound_visit.h"
@@ -11,6 +12,7 @@
 void ResetManagersState() {
   PHList = PinchHitCandidates{};
   ForgetBenchMemos();
+  ForgetKeptOPS();
   Snapshot = SlotSnapshot{};
   LastManage = ManageCall{};
   for (int32_t& slot : LastCountedReliever) slot = 0;

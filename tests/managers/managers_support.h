@@ -53,6 +53,7 @@ inline void BuildTeam(int32_t team, const std::string& file, int32_t staffEnd, S
   // The starter stands in the ninth place.
   Teams.PlayerName[9][team] = PitcherName(10);
   Teams.RefPtr[9][team] = 10;
+  NoteTeamEdit(team);  // like a loaded team: the ratings kept of the one before are worked out anew
 }
 
 // Team 2 in the field with its starter (slot 10) on the mound, team 1 at bat.

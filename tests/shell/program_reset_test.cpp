@@ -15,6 +15,7 @@
 #include "common/team_tables.h"
 #include "game/bunts.h"
 #include "game/driver.h"
+#include "managers/batter_ratings.h"
 #include "managers/lineups.h"
 #include "managers/manage.h"
 #include "managers/mound_visit.h"
@@ -111,6 +112,8 @@ TEST(ProgramReset, EveryGlobalIsFreshAfterGamesAndScreens) {
   EXPECT_TRUE(Fresh(Snapshot));
   EXPECT_TRUE(Fresh(LastManage));
   for (int32_t slot : LastCountedReliever) EXPECT_EQ(slot, 0);
+  for (const auto& slotRow : KeptBatterOPS)
+    for (const KeptOPS& kept : slotRow) EXPECT_EQ(kept, KeptOPS{});
   // game/
   EXPECT_TRUE(Fresh(LastBunt));
   EXPECT_TRUE(Fresh(Progress));

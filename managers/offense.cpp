@@ -261,18 +261,8 @@ bool PinchRunner(const AtBat& ab, int32_t& i, int32_t& subSlot, int32_t& runnerS
   const int32_t it = ab.it;
   const int32_t position = Teams.PosCode[r][it];
   if (position == 1) return false;
-  int32_t fastest = 0;
-  const int32_t first = std::max(Teams.StaffEnd[it] + 1, 1), needed = Teams.Speed[r][it] + 3;
-  for (int32_t slot = first; slot <= MaxPlayerSlot; ++slot) {
-    // The speed test first: it is cheap and turns most of the bench away.
-    if (Teams.Speed[slot][it] < needed) continue;
-    if (!BenchEligible(slot, it, true, false)) continue;
-    bool plays = false;
-    for (int32_t k = 1; k <= 4; ++k)
-      if (Teams.PlayPos[k][slot][it] == position) plays = true;
-    if (plays && (fastest == 0 || Teams.Speed[slot][it] > Teams.Speed[fastest][it])) fastest = slot;
-  }
-  i = std::max(first, MaxPlayerSlot + 1);  // where the scan ended, for the error report
+  const int32_t fastest = FastestPinchRunner(it, position, Teams.Speed[r][it] + 3);
+  i = std::max(Teams.StaffEnd[it] + 1, MaxPlayerSlot + 1);  // where the scan ended, for the error report
   if (fastest != 0 && RND() < 0.8f) {
     Flags.PinchRun = TrueVal;
     subSlot = fastest;

@@ -399,6 +399,36 @@ void CandidatesFromMemo(int32_t it, int32_t position, char pitcherHand, int32_t&
 
 }  // namespace
 
+int32_t FastestPinchRunner(int32_t it, int32_t position, int32_t needed) {
+  int32_t fastest = 0;
+  const auto consider = [&](int32_t slot) {
+    bool plays = false;
+    for (int32_t k = 1; k <= 4; ++k)
+      if (Teams.PlayPos[k][slot][it] == position) plays = true;
+    if (plays && (fastest == 0 || Teams.Speed[slot][it] > Teams.Speed[fastest][it])) fastest = slot;
+  };
+  if (Teams.LineupDup[it] == FalseVal) {
+    // The kept bench holds, in slot order, everyone past the staff end that the pinch hitter's
+    // test lets in. Without a two-way player the runner's test asks the same of a slot but for
+    // a name that sorts after "A" rather than after "!", so it lets in nobody else.
+    const BenchMemo& memo = CurrentMemo(it);
+    for (int32_t k = 0; k < memo.count; ++k) {
+      const int32_t slot = memo.entry[k].slot;
+      if (Teams.Speed[slot][it] < needed) continue;
+      const std::string& name = Teams.PlayerName[slot][it];
+      if (static_cast<unsigned char>(name[0]) < 'A' || (name[0] == 'A' && name.size() == 1)) continue;
+      consider(slot);
+    }
+    return fastest;
+  }
+  for (int32_t slot = std::max(Teams.StaffEnd[it] + 1, 1); slot <= MaxPlayerSlot; ++slot) {
+    // The speed test first: it is cheap and turns most of the bench away.
+    if (Teams.Speed[slot][it] < needed) continue;
+    if (BenchEligible(slot, it, true, false)) consider(slot);
+  }
+  return fastest;
+}
+
 void ForgetBenchMemos() {
   for (BenchMemo& memo : BenchMemos) {
     memo.built = false;
@@ -414,7 +444,8 @@ void FindPHCandidates(int32_t& tried, int32_t& i) {
   const int32_t first = std::max(Teams.StaffEnd[it] + 1, 1);
   if (Teams.LineupDup[it] == FalseVal && Cfg.BatterOveruse == FalseVal && position >= 0 &&
       position < MemoPositions && Sit.id >= 1 && Sit.id <= 2 && Sit.ip >= 0 && Sit.ip <= MaxPlayerSlot) {
-    CandidatesFromMemo(it, position, PitcherHand(), tried);
+    // PitcherHand, with the slots it checks already checked.
+    CandidatesFromMemo(it, position, UpperFirst(Teams.Hand[Sit.ip][Sit.id]), tried);
     i = std::max(first, MaxPlayerSlot + 1);
     return;
   }

@@ -38,6 +38,10 @@ bool BenchEligible(int32_t i, int32_t it, bool forRunner, bool batterIsPitcher);
 // for the computer manager's error report. What it finds on a team's bench is kept for the next
 // search until the team's roster edits count (RosterEdits) or the pitchers it used change.
 void FindPHCandidates(int32_t& tried, int32_t& i);
+// The pinch runner for a runner at `position` of team `it` (1 or 2): the fastest bench player
+// at least `needed` fast who may come in (BenchEligible as a runner) and lists that position,
+// the first by slot among equals; 0 when there is none.
+int32_t FastestPinchRunner(int32_t it, int32_t position, int32_t needed);
 // Drop what the searches kept of both benches.
 void ForgetBenchMemos();
 // Put a pinch hitter in for the batter: for a computer-managed side the bench player it chose

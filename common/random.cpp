@@ -9,7 +9,7 @@
 #include <deque>
 
 namespace random_detail {
-Block block;
+constinit Block block;
 }  // namespace random_detail
 
 namespace {
@@ -89,7 +89,7 @@ uint64_t drawsBefore = 0;
 bool blockFilled = false;  // the current block holds engine values (false right after a seed)
 std::deque<float> scripted;  // values queued by ScriptDraws, used before the engine
 bool scripting = false;      // the block is closed for scripted values
-uint32_t openNext = 0;       // the block's next value while it is closed
+const float* openNext = nullptr;  // the block's next value while it is closed
 
 // Built twice, for processors with and without the wider vector unit, and chosen when the
 // program loads: the same integer steps either way, so the values do not depend on the machine.
@@ -102,7 +102,7 @@ __attribute__((target_clones("avx2", "default"))) void FillBlock() {
   for (; k + 8 <= kShift; k += 8) TurnEight<kOn, kOn>(k);
   TurnEight<kOn, kBack>(k);
   for (k += 8; k < kBlockSize; k += 8) TurnEight<kBack, kBack>(k);
-  block.next = 0;
+  block.next = block.value;
   blockFilled = true;
 }
 
@@ -120,14 +120,14 @@ float random_detail::SlowDraw() {
     return v;
   }
   FillBlock();
-  return block.value[block.next++];
+  return *block.next++;
 }
 
 void SeedRandom(uint64_t seed) {
   engine.Seed(seed);
   drawsBefore = 0;
   blockFilled = false;
-  block.next = kBlockSize;
+  block.next = block.end;
   scripted.clear();
   scripting = false;
 }
@@ -136,7 +136,7 @@ void ScriptDraws(std::vector<float> values) {
   scripted.assign(values.begin(), values.end());
   if (!scripting && !scripted.empty()) {
     openNext = block.next;
-    block.next = kBlockSize;
+    block.next = block.end;
     scripting = true;
   } else if (scripting && scripted.empty()) {
     block.next = openNext;
@@ -145,6 +145,6 @@ void ScriptDraws(std::vector<float> values) {
 }
 
 uint64_t RandomDraws() {
-  const uint32_t used = scripting ? openNext : block.next;
+  const auto used = static_cast<uint64_t>((scripting ? openNext : block.next) - block.value);
   return drawsBefore + (blockFilled ? used : 0);
 }

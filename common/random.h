@@ -7,11 +7,12 @@
 namespace random_detail {
 // The engine's output is turned into uniforms a block at a time, so that a draw, taken a few
 // thousand times a game, is an inline read. While scripted values wait the block is closed
-// (next == kBlockSize) and every draw takes the slow path.
+// (next == end) and every draw takes the slow path.
 constexpr uint32_t kBlockSize = 312;
 struct Block {
-  float value[kBlockSize];
-  uint32_t next = kBlockSize;  // the next unused value
+  float value[kBlockSize]{};
+  const float* next = value + kBlockSize;       // the next unused value
+  const float* const end = value + kBlockSize;  // kept in place, so a draw compares with it there
 };
 extern Block block;
 // The draw when the block is used up or closed: the next scripted value, or a fresh block.
@@ -21,7 +22,7 @@ float SlowDraw();
 // Uniform real in [0, 1), single precision, built from the top 24 bits of the engine's output.
 inline float RND() {
   random_detail::Block& b = random_detail::block;
-  if (b.next < random_detail::kBlockSize) return b.value[b.next++];
+  if (b.next < b.end) return *b.next++;
   return random_detail::SlowDraw();
 }
 

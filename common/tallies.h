@@ -39,17 +39,19 @@ struct LogField {
     const size_t n = text.size() < Width ? text.size() : Width;
     const char* const from = text.data();
     // The characters copied in two pieces of a fixed size that may overlap (texts are short;
-    // a copy of any length would be a library call).
-    if (n >= 16) {
-      Copy<16>(from, n);
-    } else if (n >= 8) {
-      Copy<8>(from, n);
-    } else if (n >= 4) {
+    // a copy of any length would be a library call). The shortest come first: most entries
+    // of the play log are a few characters.
+    if (n <= 3) {
+      if (n >= 2)
+        Copy<2>(from, n);
+      else if (n == 1)
+        chars[0] = from[0];
+    } else if (n < 8) {
       Copy<4>(from, n);
-    } else if (n >= 2) {
-      Copy<2>(from, n);
-    } else if (n == 1) {
-      chars[0] = from[0];
+    } else if (n < 16) {
+      Copy<8>(from, n);
+    } else {
+      Copy<16>(from, n);
     }
   }
 

@@ -44,6 +44,16 @@ void MarkBase(LogField<2>& field, bool occupied) {
   std::memcpy(field.chars, occupied ? " X" : " .", 2);
 }
 
+// The runs of an entry that has some: the number-to-text conversion, a blank for the sign of a
+// positive number, cut to the field's two characters. Out of line: most plays score none.
+[[gnu::noinline]] void MarkRuns(LogField<2>& field, int32_t runs) {
+  char digits[16];
+  digits[0] = ' ';
+  char* const from = runs > 0 ? digits + 1 : digits;
+  const char* const to = std::to_chars(from, digits + sizeof digits, runs).ptr;
+  field.Assign(std::string_view(digits, static_cast<size_t>(to - digits)));
+}
+
 bool PitcherThrowsLeft() {
   // 'L' or 'l' are the only letters that turn into 'l' with the lower-case bit set; an empty
   // hand reads its terminating zero.
@@ -154,14 +164,11 @@ void ResetGameTallies() {
   Dbg.DbgShutouts = shutouts;
 }
 
-void ResetBallCount() {
-  Flags.PitchOutCount = 0;
-  Sit.WildPitchBalls = 0;
-}
-
 void AddPlay(int32_t team, int32_t player, std::string_view code, std::string_view text) {
-  if (Tally.PlayLogCount >= MaxPlayLog) return;  // the score card keeps the first 300 entries
-  PlayRec& entry = Tally.PlayLog[++Tally.PlayLogCount];
+  const int32_t count = Tally.PlayLogCount;
+  if (count >= MaxPlayLog) return;  // the score card keeps the first 300 entries
+  Tally.PlayLogCount = count + 1;
+  PlayRec& entry = Tally.PlayLog[count + 1];
   entry.inning = static_cast<int16_t>(Sit.Inning);
   entry.team = static_cast<int16_t>(team);
   entry.player = static_cast<int16_t>(player);
@@ -170,18 +177,11 @@ void AddPlay(int32_t team, int32_t player, std::string_view code, std::string_vi
   MarkBase(entry.first, Sit.RunnerOn1 != 0);
   MarkBase(entry.second, Sit.RunnerOn2 != 0);
   MarkBase(entry.third, Sit.RunnerOn3 != 0);
-  int32_t runs = InRange(Sit.it, 0, 2) ? Tally.Runs[Sit.it] - Sit.RunsBefore : 0;
-  if (runs == 0) {
-    entry.runs.Assign({});
-  } else {
-    // The number-to-text conversion, a blank for the sign of a positive number, cut to the
-    // field's two characters.
-    char digits[16];
-    digits[0] = ' ';
-    char* const from = runs > 0 ? digits + 1 : digits;
-    const char* const to = std::to_chars(from, digits + sizeof digits, runs).ptr;
-    entry.runs.Assign(std::string_view(digits, static_cast<size_t>(to - digits)));
-  }
+  const int32_t runs = InRange(Sit.it, 0, 2) ? Tally.Runs[Sit.it] - Sit.RunsBefore : 0;
+  if (runs == 0)
+    std::memcpy(entry.runs.chars, "  ", 2);
+  else
+    MarkRuns(entry.runs, runs);
 }
 
 void AddSub(int32_t slot, int32_t team, int32_t player) {

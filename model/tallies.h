@@ -5,12 +5,18 @@
 #include <string>
 #include <string_view>
 
+#include "common/game_state.h"
+
 // Create the per-game tables anew and reset the pitchers of record, WinningTeam and Inning.
 void ClearGameStats();
 // Zero the run's diagnostic counters.
 void ResetGameTallies();
-// PitchOutCount = 0 and WildPitchBalls = 0.
-void ResetBallCount();
+// PitchOutCount = 0 and WildPitchBalls = 0. Asked at every plate appearance and more, so it is
+// built into its callers.
+inline void ResetBallCount() {
+  Flags.PitchOutCount = 0;
+  Sit.WildPitchBalls = 0;
+}
 // Append one entry to the play log (dropped once it holds 300).
 void AddPlay(int32_t team, int32_t player, std::string_view code, std::string_view text);
 // Append a player to a batting slot's substitution history (slots above 9 are ignored).

@@ -301,27 +301,32 @@ void FinishCut(int32_t team, std::string& line, size_t width) {
 
 // The line of a key the catalogue lacks, which names the key instead: "Not found in
 // baseball.msg:" and the search key, cut to the width the console leaves it and blank padded to
-// the panel's width. Written where the line is kept, in its own room, unless pronouns are to be
-// turned.
-void MissingKeyLine(std::string_view key, int32_t subjectTeam) {
+// the panel's width.
+constexpr std::string_view Missing = "Not found in baseball.msg:";
+constexpr size_t MissingNamed = Missing.size() + MessageRec::SearchWidth;
+static_assert(MissingNamed <= CommentWidth);
+
+// That line with pronouns to turn, on a console too narrow to show the key whole, or in a text
+// not yet of the panel's width.
+[[gnu::noinline]] void MissingKeyCut(std::string& text, std::string_view key, int32_t subjectTeam, size_t width) {
+  text.assign(Missing).append(key);
+  FinishCut(subjectTeam, text, width);
+}
+
+// Otherwise it is written where the line is kept, in its own room.
+[[gnu::always_inline]] inline void MissingKeyLine(std::string_view key, int32_t subjectTeam) {
   if (Sit.CommentCount >= MaxCommentLines) return;
   std::string& text = Sit.CommentLines[Sit.CommentCount + 1];
   const size_t width = static_cast<size_t>(std::max(Geo.OriginCol + 38, 0));
   ++Sit.CommentCount;
-  constexpr std::string_view Missing = "Not found in baseball.msg:";
-  if (WomensTeam(subjectTeam)) {
-    text.assign(Missing).append(key);
-    FinishCut(subjectTeam, text, width);
+  if (WomensTeam(subjectTeam) || width < MissingNamed || text.size() != CommentWidth) {
+    MissingKeyCut(text, key, subjectTeam, width);
     return;
   }
-  static_assert(Missing.size() + MessageRec::SearchWidth <= CommentWidth);
-  if (text.size() != CommentWidth) text.resize(CommentWidth);
   char* const line = text.data();
   std::memset(line, ' ', CommentWidth);
   std::memcpy(line, Missing.data(), Missing.size());
   std::memcpy(line + Missing.size(), key.data(), MessageRec::SearchWidth);
-  constexpr size_t Named = Missing.size() + MessageRec::SearchWidth;
-  if (width < Named) std::memset(line + width, ' ', Named - width);
 }
 
 // The line of a key the catalogue holds from entry found on: one variant drawn, the names
@@ -372,6 +377,18 @@ void MissingKeyLine(std::string_view key, int32_t subjectTeam) {
   FinishCut(subjectTeam, text, static_cast<size_t>(std::max(Geo.OriginCol + 38, 0)));
 }
 
+// The line of a key looked up in the catalogue: a variant of it, or the line of a missing key.
+[[gnu::noinline]] void CatalogueLine(std::string_view key, int32_t subjectSlot, int32_t subjectTeam,
+                                     int32_t secondSlot, int32_t secondTeam) {
+  int32_t found = 0;
+  int32_t work = 0;
+  SearchMsg(Catalogue.MessageTab, 1, 9, 1, Catalogue.MsgCount, key, found, work);
+  if (found == 0)
+    MissingKeyLine(key, subjectTeam);
+  else
+    VariantLine(key, found, subjectSlot, subjectTeam, secondSlot, secondTeam);
+}
+
 }  // namespace
 
 void MsgLine(std::string_view cCode, std::string_view pCode, std::string_view sCode,
@@ -380,15 +397,11 @@ void MsgLine(std::string_view cCode, std::string_view pCode, std::string_view sC
   char keyChars[MessageRec::SearchWidth];
   SearchKeyOf(cCode, pCode, sCode, dCode, keyChars);
   const std::string_view key(keyChars, sizeof keyChars);
-  int32_t found = 0;
-  int32_t work = 0;
   // Without a catalogue (no message file) every key is missing: nothing to search.
-  if (Catalogue.MsgCount > 0) SearchMsg(Catalogue.MessageTab, 1, 9, 1, Catalogue.MsgCount, key, found, work);
-  if (found == 0) {
+  if (Catalogue.MsgCount > 0)
+    CatalogueLine(key, subjectSlot, subjectTeam, secondSlot, secondTeam);
+  else
     MissingKeyLine(key, subjectTeam);
-  } else {
-    VariantLine(key, found, subjectSlot, subjectTeam, secondSlot, secondTeam);
-  }
 }
 
 void AddComment(int32_t team, std::string& text) {

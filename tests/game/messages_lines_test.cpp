@@ -91,24 +91,34 @@ TEST_F(PlayByPlayLines, SilentVariantAddsNothingAndMissingKeyShowsIt) {
 }
 
 // The missing key's line is cut to the console's width and padded to the panel's, the same for a
-// women's team (whose pronouns are turned on the way) as for a men's.
+// women's team (whose pronouns are turned on the way) as for a men's, and whatever the line's
+// text held before (one of the panel's width is written over where it stands).
 TEST_F(PlayByPlayLines, MissingKeyLineIsCutAndPaddedAtEveryWidth) {
   Load("C=06\n      ~\n");
   Teams.Female[1] = FalseVal;
   Teams.Female[2] = TrueVal;
   const std::string named = "Not found in baseball.msg:771203001";
+  const std::string longer = "an earlier play's line, longer than the panel is wide";
+  const std::string panelWide = longer.substr(0, 50);
   struct Case {
     const char* what;
     int32_t originCol, team;
+    const std::string& before;
     size_t kept;
   } cases[] = {
-      {"80 columns", 0, 1, 35},          {"102 columns", 11, 1, 35}, {"narrower than the key", -10, 1, 28},
-      {"women's team, 80 columns", 0, 2, 35}, {"women's team, narrower", -10, 2, 28},
+      {"80 columns", 0, 1, longer, 35},
+      {"80 columns, over a line of the panel's width", 0, 1, panelWide, 35},
+      {"102 columns", 11, 1, panelWide, 35},
+      {"narrower than the key", -10, 1, longer, 28},
+      {"narrower, over a line of the panel's width", -10, 1, panelWide, 28},
+      {"women's team, 80 columns", 0, 2, longer, 35},
+      {"women's team, over a line of the panel's width", 0, 2, panelWide, 35},
+      {"women's team, narrower", -10, 2, longer, 28},
   };
   for (const Case& c : cases) {
     Geo.OriginCol = c.originCol;
     Sit.CommentCount = 0;
-    Sit.CommentLines[1] = "an earlier play's line, longer than the panel is wide";
+    Sit.CommentLines[1] = c.before;
     MsgLine("77", "1", "2", "03", 3, c.team, 0, 0);
     ASSERT_EQ(Sit.CommentCount, 1) << c.what;
     EXPECT_EQ(Sit.CommentLines[1], named.substr(0, c.kept) + std::string(50 - c.kept, ' ')) << c.what;

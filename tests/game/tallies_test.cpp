@@ -2,6 +2,7 @@
 // a hit and taking an at-bat back, and what a new game clears.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "common/display.h"
@@ -42,6 +43,19 @@ TEST(PlayLog, EntryFieldsAreFixedWidth) {
   EXPECT_EQ(Tally.PlayLog[2].text, std::string(30, ' '));
   EXPECT_EQ(Tally.PlayLog[2].code, " ");
   EXPECT_EQ(Tally.PlayLog[2].runs, "  ");
+}
+
+// A text of any length is cut or blank-padded to the field's width (the copy goes by pieces of
+// fixed sizes, so every length range is asked for).
+TEST(PlayLog, TextOfEveryLengthIsCutOrPadded) {
+  const std::string letters = "abcdefghijklmnopqrstuvwxyz0123456789";
+  for (size_t length = 0; length <= 32; ++length) {
+    LogField<30> field;
+    field.Assign(std::string_view(letters).substr(0, length));
+    const size_t kept = std::min<size_t>(length, 30);
+    EXPECT_EQ(field, letters.substr(0, kept) + std::string(30 - kept, ' ')) << length;
+    EXPECT_EQ(field.c_str()[30], '\0') << length;
+  }
 }
 
 TEST(PlayLog, KeepsThreeHundredEntries) {

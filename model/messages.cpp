@@ -262,8 +262,7 @@ void SearchKeyOf(std::string_view c, std::string_view p, std::string_view s, std
                  char (&key)[MessageRec::SearchWidth]) {
   const auto two = [](std::string_view code, char* out) {
     if (code.size() >= 2) {
-      out[0] = code[code.size() - 2];
-      out[1] = code[code.size() - 1];
+      std::memcpy(out, code.data() + code.size() - 2, 2);  // the last two, as one piece
     } else {
       out[0] = '0';
       out[1] = code.empty() ? '0' : code[0];

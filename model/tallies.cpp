@@ -169,11 +169,11 @@ void AddPlay(int32_t team, int32_t player, std::string_view code, std::string_vi
   if (count >= MaxPlayLog) return;  // the score card keeps the first 300 entries
   Tally.PlayLogCount = count + 1;
   PlayRec& entry = Tally.PlayLog[count + 1];
+  entry.text.Assign(text);
+  entry.code.chars[0] = code.empty() ? ' ' : code[0];
   entry.inning = static_cast<int16_t>(Sit.Inning);
   entry.team = static_cast<int16_t>(team);
   entry.player = static_cast<int16_t>(player);
-  entry.code.chars[0] = code.empty() ? ' ' : code[0];
-  entry.text.Assign(text);
   MarkBase(entry.first, Sit.RunnerOn1 != 0);
   MarkBase(entry.second, Sit.RunnerOn2 != 0);
   MarkBase(entry.third, Sit.RunnerOn3 != 0);

@@ -131,13 +131,18 @@ int32_t FindPlayer(int32_t fromSlot, int32_t toSlot, int32_t team, const std::st
                    int32_t position) {
   if (!ValidTeam(team)) return 0;
   // The first slot is examined even when it lies past the last; the search never leaves the
-  // roster and stops at the first empty name.
-  for (int32_t slot = std::max(fromSlot, 0); slot <= MaxPlayerSlot; ++slot) {
+  // roster and stops at the first name that is not set.
+  const int32_t first = std::max(fromSlot, 0);
+  const int32_t last = std::min(std::max(toSlot, first), MaxPlayerSlot);
+  const auto initial = static_cast<unsigned char>(name.c_str()[0]);
+  for (int32_t slot = first; slot <= last; ++slot) {
     const std::string& held = Teams.PlayerName[slot][team];
-    if (!IsSetText(held)) return 0;
-    // The first letters are compared before the whole names: most names differ there.
-    if (held[0] == name[0] && held == name && (position == 0 || Teams.PosCode[slot][team] == position)) return slot;
-    if (slot >= toSlot) return 0;
+    // The first letter (the terminating zero of an empty name) tells most names apart, and one
+    // above "!" is a set name: only the others are asked whether they are set at all.
+    const auto letter = static_cast<unsigned char>(held.c_str()[0]);
+    if (letter <= '!' && !IsSetText(held)) return 0;
+    if (letter == initial && held == name && (position == 0 || Teams.PosCode[slot][team] == position))
+      return slot;
   }
   return 0;
 }

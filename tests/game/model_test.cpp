@@ -136,6 +136,21 @@ TEST(FindPlayer, ByNameAndPosition) {
   }
 }
 
+// A name that is not set (empty, blank-led, a lone "!") ends the search before the player is
+// reached; one that sorts after "!" does not.
+TEST(FindPlayer, StopsAtTheFirstNameNotSet) {
+  struct Case {
+    const char* between;
+    int32_t found;
+  } cases[] = {{"", 0}, {" Blank, Led", 0}, {"!", 0}, {"!A", 8}, {"Abbott, Al", 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.between + "\"");
+    LoadFull(1);
+    Teams.PlayerName[5][1] = c.between;
+    EXPECT_EQ(FindPlayer(1, 9, 1, "Mayes, Ernie", 0), c.found);
+  }
+}
+
 TEST(ModelHelpers, ShortNamesAndPositions) {
   LoadFull(1);
   EXPECT_EQ(ShortName(1, 1), "Haddix");

@@ -188,8 +188,9 @@ inline void FinalStep(GroundPlay& g) {
 
 // An out with the throw to base L: assist to the fielder, putout to the man at L.
 void CreditStep(GroundPlay& g, int32_t base) {
-  CreditAssist(g.fielderSlot, Sit.WhoAtPos);
-  CreditPutout(FielderAt(base), base);
+  const int32_t id = CheckTeam(Sit.id);
+  CreditAssist(g.fielderSlot, Sit.WhoAtPos, id);
+  CreditPutout(FielderAt(base), base, id);
   FinalStep(g);
 }
 

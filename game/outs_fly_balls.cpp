@@ -534,7 +534,7 @@ void FlyBall(float pull) {
   if (caught) {
     Sit.PlayCode.assign(pos);
     if (foul) Sit.PlayCode.append(" (Foul)");
-    CreditPutout(fielderSlot, where);
+    CreditPutout(fielderSlot, where, id);
     CaughtFly(fielderSlot, Sit.NoRBIOnPlay, deep, quickDeep, variant);
     AddPitcherOut(1);
     return;

@@ -98,5 +98,15 @@ inline void CreditAssist(int32_t fielderSlot, int32_t pos) {
   Tally.PosA[FieldRef(fielderSlot)][Sit.id][CheckPosition(pos)] += 1;
 }
 inline void AddPitcherOut(int32_t n) { Tally.PitOuts[CheckSlot(Sit.ip)][CheckTeam(Sit.id)] += n; }
+// The same credits for the fielding team a play has already checked and holds as team.
+inline int32_t FieldRef(int32_t slot, int32_t team) {
+  return CheckSlot(Teams.RefPtr[CheckSlot(slot)][CheckTeam(team)]);
+}
+inline void CreditPutout(int32_t fielderSlot, int32_t pos, int32_t team) {
+  Tally.PosPO[FieldRef(fielderSlot, team)][team][CheckPosition(pos)] += 1;
+}
+inline void CreditAssist(int32_t fielderSlot, int32_t pos, int32_t team) {
+  Tally.PosA[FieldRef(fielderSlot, team)][team][CheckPosition(pos)] += 1;
+}
 
 }  // namespace play

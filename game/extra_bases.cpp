@@ -215,7 +215,11 @@ void Walk() {
     ++Tally.BatBBvR[ref][s.it];
   ++Tally.BatBB[ref][s.it];
   ++Tally.PitBB[s.ip][s.id];
-  s.PlayCode = intentional ? "Int BB" : "BB";
+  // Each literal keeps its own length: the text is copied without measuring it.
+  if (intentional)
+    s.PlayCode = "Int BB";
+  else
+    s.PlayCode = "BB";
 }
 
 void HitByPitch() {

@@ -135,8 +135,9 @@ void RunnerLine(const char* c, const char* s, const char* d, int32_t runner) {
 void PlainLine(const char* c, const char* s, const char* d) {
   if (Talking()) MsgLine(c, "0", s, d, 0, Sit.id, 0, 0);
 }
-void Comment(int32_t team, const char* text) {
-  if (Talking()) AddComment(team, std::string(text));
+[[gnu::noinline]] void TellComment(int32_t team, const char* text) { AddComment(team, std::string(text)); }
+inline void Comment(int32_t team, const char* text) {
+  if (Talking()) TellComment(team, text);
 }
 
 // A message variant drawn from 1..4, as its two-digit text.
@@ -147,7 +148,9 @@ std::string_view VariantText(int32_t n) {
 }
 
 // The sound of a detailed grounder: the slow roller for variant 04, else the sharp one.
-void RollerSound(const GroundPlay& g) { Sound(g.variant == "04" ? WavRoller : WavRollerB); }
+inline void RollerSound(const GroundPlay& g) {
+  if (play::SoundsOn()) (g.variant == "04" ? WavRoller : WavRollerB)();
+}
 
 // The two lines of a dropped throw at first, told with the first baseman.
 void DropLines() {
@@ -187,7 +190,7 @@ inline void FinalStep(GroundPlay& g) {
 }
 
 // An out with the throw to base L: assist to the fielder, putout to the man at L.
-void CreditStep(GroundPlay& g, int32_t base) {
+[[gnu::always_inline]] inline void CreditStep(GroundPlay& g, int32_t base) {
   const int32_t id = CheckTeam(Sit.id);
   CreditAssist(g.fielderSlot, Sit.WhoAtPos, id);
   CreditPutout(FielderAt(base), base, id);
@@ -476,9 +479,7 @@ void DoublePlay(GroundPlay& g) {
 }
 
 // A slow chopper told in detail: the throw is re-told as the play at second.
-void ChopperCheck(GroundPlay& g) {
-  g.trace += "ChA";
-  if (!Talking() || !g.detailed) return;
+[[gnu::noinline]] void ToldChopper(GroundPlay& g) {
   const std::string first = Sit.CommentCount >= 1 ? Upper(Sit.CommentLines[1]) : std::string();
   bool chopper = false;
   for (const char* w : {"SLOW", "CHOP", "DRIBBLE", "SQUIB", "KNUB", "TAP"}) {
@@ -489,6 +490,10 @@ void ChopperCheck(GroundPlay& g) {
   g.variant = VariantText(RandInt(2));
   FielderLine("03", g.pos, "1", g.variant, g);
   FielderLine("03", g.pos, "2", g.variant, g);
+}
+inline void ChopperCheck(GroundPlay& g) {
+  g.trace += "ChA";
+  if (Talking() && g.detailed) ToldChopper(g);
 }
 
 // The throw to second (or third) that the force play starts with.

@@ -345,8 +345,6 @@ void SendFromFirst(SinglePlay& play, const RunnerSituation& s) {
 // otherwise the defence chooses, then the runners from second and first are sent or held. Then
 // the runs are announced and the throws settle.
 void RunnersDecide(SinglePlay& play) {
-  // With the bases empty only the hit and run draws: nobody else decides, throws or scores.
-  if ((Sit.RunnerOn1 | Sit.RunnerOn2 | Sit.RunnerOn3) == 0 && !IsTrue(Flags.HitAndRun)) return;
   const int32_t it = Sit.it;
   const RunnerSituation s{RunsInReach(), FieldingLead(), Sit.Outs, Sit.RunnerOn1, Sit.RunnerOn2};
   if (IsTrue(Flags.HitAndRun) || IsTrue(Sit.InfieldSingle)) {
@@ -455,6 +453,8 @@ void SingleHit() {
   } else {
     MisplayedSingle(play);
   }
-  if (play.decide) RunnersDecide(play);
+  // With the bases empty only the hit and run draws: nobody else decides, throws or scores.
+  const bool basesEmpty = (Sit.RunnerOn1 | Sit.RunnerOn2 | Sit.RunnerOn3) == 0;
+  if (play.decide && (!basesEmpty || IsTrue(Flags.HitAndRun))) RunnersDecide(play);
   if (BatterOnFirst(play)) AfterOutfieldSingle(play);
 }

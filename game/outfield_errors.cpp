@@ -16,15 +16,8 @@
 #include "model/ratings.h"
 #include "game/runners.h"
 
-void OutfieldError(const int32_t& position) {
-  Sit.OutfieldErrorOnPlay = FalseVal;
-  const int32_t pos = position;  // the caller may pass WhoAtPos itself
-  if (pos < 1 || pos > 9) return;
+void OutfieldErrorPastBound(int32_t pos, float d) {
   const int32_t id = Sit.id;
-  // He holds the ball unless the draw falls in half of his error rate. With a rating between 0
-  // and 1 that bound is never below 0.5, so a lower draw needs no rating.
-  const float d = RND();
-  if (d < 0.49f) return;
   const int32_t fielder = FielderAt(pos);
   const float rating = FieldRating(fielder);
   if (d < rating + 0.5f * (1.0f - rating)) return;

@@ -2,6 +2,8 @@
 // on-screen line score every ten innings, the starters logged, the pitcher's place filled when
 // a pinch hitter or runner took it, the anthems before the first pitch, the new pitcher
 // announced, the defence checked and the automatic runner put on second in extra innings.
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,6 +39,26 @@
 namespace {
 
 bool ScreenOn() { return Disp.DisplayOn; }
+
+// Two names alike, compared in place eight characters at a time (the last step may overlap the
+// one before): a library compare would be a call at every half-inning.
+bool SameName(std::string_view a, std::string_view b) {
+  const size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n < 8) {
+    for (size_t i = 0; i < n; ++i)
+      if (a[i] != b[i]) return false;
+    return true;
+  }
+  const auto word = [](const char* p) {
+    uint64_t w = 0;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+  };
+  for (size_t i = 0; i + 8 < n; i += 8)
+    if (word(a.data() + i) != word(b.data() + i)) return false;
+  return word(a.data() + n - 8) == word(b.data() + n - 8);
+}
 
 // Innings 1-10 on the first page of the line score, 11-20 on the second ..., 51 on: column 1.
 int32_t ScoreboardColumn(int32_t inning) {
@@ -292,7 +314,7 @@ void HalfInningSetup() {
     int32_t current = Tally.np[id] >= 1 && Tally.np[id] <= MaxPitchersUsed ? Tally.iyp[Tally.np[id]][id] : 0;
     const std::string_view currentName =
         current >= 1 && current <= MaxPlayerSlot ? std::string_view(Teams.PlayerName[current][id]) : std::string_view();
-    if (Teams.PlayerName[placeSlot][id] != currentName) placeFilled = FillPitchersPlace(placeSlot);
+    if (!SameName(Teams.PlayerName[placeSlot][id], currentName)) placeFilled = FillPitchersPlace(placeSlot);
   }
   if (pitchersInOrder > 1) ErrorBox("More than one pitcher in batting order! ");
   Sit.LL = 40;

@@ -410,6 +410,33 @@ TEST_F(PitchersPlace, ComputerKeepsHimWhenTheBullpenIsThin) {
   EXPECT_EQ(Tally.CurPitcher[2], 11);
 }
 
+// The place is left alone only when it holds the current pitcher's own name; a name that
+// differs anywhere (its end, its length, a middle stretch of a long name) is filled, here by
+// the computer's reliever.
+TEST_F(PitchersPlace, OnlyTheCurrentPitchersOwnNameKeepsThePlace) {
+  struct Case {
+    const char* current;
+    const char* place;
+    bool filled;
+  } cases[] = {
+      {"Arm10, Pitcher", "Arm10, Pitcher", false},
+      {"Arm10, Pitcher", "Arm10, Pitchet", true},
+      {"Arm10, Pitcher", "Arm10, Pitcher ", true},
+      {"Arm10", "Arm10", false},
+      {"Arm10", "Arm1O", true},
+      {"Arm10 Longfellow-Smythe, Pitcher", "Arm10 Longfellow-Smythe, Pitcher", false},
+      {"Arm10 Longfellow-Smythe, Pitcher", "Arm10 Longfellow-Smithe, Pitcher", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.place);
+    SetUp();
+    Teams.PlayerName[10][2] = c.current;
+    Teams.PlayerName[5][2] = c.place;
+    HalfInningSetup();
+    EXPECT_EQ(Tally.np[2], c.filled ? 2 : 1);
+  }
+}
+
 TEST_F(PitchersPlace, MoreThanOnePitcherInTheOrderIsReported) {
   Teams.PlayerName[5][2] = "Arm10, Pitcher";  // the place holds the current pitcher
   Teams.PosCode[6][2] = 1;

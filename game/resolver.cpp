@@ -5,11 +5,12 @@
 // computes them; every "round" is half to even.
 #include "game/resolver.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 #include <string>
 
 #include "common/display.h"
@@ -41,7 +42,9 @@ float F(int32_t v) { return static_cast<float>(v); }
 // one step (the same rounding as through double, which holds every float exactly); NaN and the
 // ends go the long way.
 [[gnu::always_inline]] inline int32_t RoundSum(float x) {
+#if defined(__SSE2__)
   if (x > -2147483648.0f && x < 2147483648.0f) return _mm_cvtss_si32(_mm_set_ss(x));
+#endif
   return RoundHalfEven(x);
 }
 
@@ -507,81 +510,59 @@ KeptShare KeptShares[TeamCount];
   return k.share;
 }
 
-uint32_t Bits(float x) { return std::bit_cast<uint32_t>(x); }
+
+// Four 32-bit fields of a key, compared side by side.
+using Quad = int32_t __attribute__((vector_size(16)));
 
 // Everything the rates of a batter against a pitcher are worked out from, up to the steps that
 // depend on the moment (the bases, the hot bat, pitching around, the batting advantage). The
 // same batter faces the same pitcher again and again, so the answers are kept with this key and
 // reused while every field matches. Reals are held as their bits: 0 and -0 or two NaNs never
-// pass for each other. A key of all zeros (team 0) matches no matchup.
+// pass for each other; flags as they are set, so that a key holds only for the same truth of
+// each. A key of all zeros (team 0) matches no matchup.
 struct RateKey {
-  int32_t it;            // the batting side (the fielding side is the other one)
-  SeasonLines l;
-  int32_t hbpGrade;      // HbpGradeCode of the batter's grade
-  int32_t dh, ibbRemoved, pitchersHR;  // the flags as set: DH in use, intentional walks
-                                       // removed, pitchers' home runs on file
-  int32_t levelBat, levelPit;
-  uint32_t teamSpeed, singleShare, doubleShare, tripleShare, hrShare;
-  uint32_t bbRate, singleRate, doubleRate, tripleRate, hrRate;
-  uint32_t homeRunFactor;
-  uint32_t ibbShare;     // IntentionalShare of the batting team
+  Quad batter;    // at-bats, hits, doubles, triples
+  Quad batter2;   // home runs, walks, HbpGradeCode of his grade; the batting side (the fielding
+                  // side is the other one)
+  Quad pitcher;   // innings, hits, doubles, triples
+  Quad pitcher2;  // home runs, walks, strikeouts; pitchers' home runs on file
+  Quad sides;     // DH in use, intentional walks removed; the batting and fielding leagues' levels
+  Quad reals;     // team speed, the home-run factor, the intentional share, the league's walk rate
+  Quad shares;    // HitShares
+  Quad rates;     // the league's single, double, triple and home-run rates
 };
 
-// The current matchup's key.
-void FillRateKey(RateKey& k, float homeRunFactor, float ibbShare) {
-  const TeamTables& t = Teams;
-  const int32_t it = Sit.it, id = Sit.id;
-  k.it = it;
-  ReadSeasonLines(k.l);
-  k.hbpGrade = HbpGradeCode(t.HbpGrade[Sit.BatterSlot][it]);
-  k.dh = Sit.DHInUse;
-  k.ibbRemoved = Cfg.IbbRemoved;
-  k.pitchersHR = t.HasPitHR[id];
-  k.levelBat = t.LgLevel[it];
-  k.levelPit = t.LgLevel[id];
-  k.teamSpeed = Bits(t.TeamSpeed[it]);
-  k.singleShare = Bits(t.Lg1BShare[id]);
-  k.doubleShare = Bits(t.Lg2BShare[id]);
-  k.tripleShare = Bits(t.Lg3BShare[id]);
-  k.hrShare = Bits(t.LgHRShare[id]);
-  k.bbRate = Bits(t.LgBBRate[id]);
-  k.singleRate = Bits(t.Lg1BRate[id]);
-  k.doubleRate = Bits(t.Lg2BRate[id]);
-  k.tripleRate = Bits(t.Lg3BRate[id]);
-  k.hrRate = Bits(t.LgHRRate[id]);
-  k.homeRunFactor = Bits(homeRunFactor);
-  k.ibbShare = Bits(ibbShare);
-}
-
-// Whether a kept key is the current matchup's, field by field as FillRateKey fills it, read
-// straight from the tables (no key is built for a matchup that is kept) and folded into one
-// test at the end. The flags are compared as set, so a key holds only for the same truth of
-// each; the fielding side follows from the batting side in a valid situation.
-[[gnu::always_inline]] inline bool KeyHolds(const RateKey& k, float homeRunFactor, float ibbShare) {
+// The current matchup's key, each group of four read straight from the tables.
+[[gnu::always_inline]] inline RateKey CurrentKey(float homeRunFactor, float ibbShare) {
   const TeamTables& t = Teams;
   const int32_t it = Sit.it, id = Sit.id, ip = Sit.ip, bs = Sit.BatterSlot;
-  const auto differs = [](int32_t kept, int32_t now) { return static_cast<uint32_t>(kept ^ now); };
-  const auto bitsDiffer = [](uint32_t kept, float now) { return kept ^ Bits(now); };
-  const SeasonLines& l = k.l;
-  const uint32_t batter = differs(l.AB, t.DatAbIp[bs][it]) | differs(l.H, t.DatH[bs][it]) |
-                          differs(l.D, t.Dat2B[bs][it]) | differs(l.T, t.Dat3B[bs][it]) |
-                          differs(l.HR, t.DatHR[bs][it]) | differs(l.BB, t.DatBB[bs][it]) |
-                          differs(k.hbpGrade, HbpGradeCode(t.HbpGrade[bs][it]));
-  const uint32_t pitcher = differs(l.IP, t.DatAbIp[ip][id]) | differs(l.Hp, t.DatH[ip][id]) |
-                           differs(l.Dp, t.Dat2B[ip][id]) | differs(l.Tp, t.Dat3B[ip][id]) |
-                           differs(l.HRp, t.DatHR[ip][id]) | differs(l.BBp, t.DatBB[ip][id]) |
-                           differs(l.SOp, t.DatSO[ip][id]);
-  const uint32_t sides = differs(k.it, it) | differs(k.dh, Sit.DHInUse) | differs(k.ibbRemoved, Cfg.IbbRemoved) |
-                         differs(k.pitchersHR, t.HasPitHR[id]) |
-                         differs(k.levelBat, t.LgLevel[it]) | differs(k.levelPit, t.LgLevel[id]) |
-                         bitsDiffer(k.teamSpeed, t.TeamSpeed[it]) |
-                         bitsDiffer(k.homeRunFactor, homeRunFactor) | bitsDiffer(k.ibbShare, ibbShare);
-  const uint32_t league = bitsDiffer(k.singleShare, t.Lg1BShare[id]) | bitsDiffer(k.doubleShare, t.Lg2BShare[id]) |
-                          bitsDiffer(k.tripleShare, t.Lg3BShare[id]) | bitsDiffer(k.hrShare, t.LgHRShare[id]) |
-                          bitsDiffer(k.bbRate, t.LgBBRate[id]) |
-                          bitsDiffer(k.singleRate, t.Lg1BRate[id]) | bitsDiffer(k.doubleRate, t.Lg2BRate[id]) |
-                          bitsDiffer(k.tripleRate, t.Lg3BRate[id]) | bitsDiffer(k.hrRate, t.LgHRRate[id]);
-  return (batter | pitcher | sides | league) == 0;
+  RateKey k;
+  k.batter = Quad{t.DatAbIp[bs][it], t.DatH[bs][it], t.Dat2B[bs][it], t.Dat3B[bs][it]};
+  k.batter2 = Quad{t.DatHR[bs][it], t.DatBB[bs][it], HbpGradeCode(t.HbpGrade[bs][it]), it};
+  k.pitcher = Quad{t.DatAbIp[ip][id], t.DatH[ip][id], t.Dat2B[ip][id], t.Dat3B[ip][id]};
+  k.pitcher2 = Quad{t.DatHR[ip][id], t.DatBB[ip][id], t.DatSO[ip][id], t.HasPitHR[id]};
+  k.sides = Quad{Sit.DHInUse, Cfg.IbbRemoved, t.LgLevel[it], t.LgLevel[id]};
+  k.reals = reinterpret_cast<Quad>(Lanes{t.TeamSpeed[it], homeRunFactor, ibbShare, t.LgBBRate[id]});
+  k.shares = reinterpret_cast<Quad>(HitShares());
+  k.rates = reinterpret_cast<Quad>(Lanes{t.Lg1BRate[id], t.Lg2BRate[id], t.Lg3BRate[id], t.LgHRRate[id]});
+  return k;
+}
+
+// Two keys hold the same bits, with one test at the end.
+[[gnu::always_inline]] inline bool SameKey(const RateKey& a, const RateKey& b) {
+  const Quad diff = (a.batter ^ b.batter) | (a.batter2 ^ b.batter2) | (a.pitcher ^ b.pitcher) |
+                    (a.pitcher2 ^ b.pitcher2) | (a.sides ^ b.sides) | (a.reals ^ b.reals) |
+                    (a.shares ^ b.shares) | (a.rates ^ b.rates);
+  using Halves = uint64_t __attribute__((vector_size(16)));
+  const Halves halves = reinterpret_cast<Halves>(diff);
+  return (halves[0] | halves[1]) == 0;
+}
+
+// The season lines a key holds.
+SeasonLines LinesOf(const RateKey& k) {
+  return {k.batter[0],  k.batter[1],  k.batter[2],  k.batter[3],   k.batter2[0],
+          k.batter2[1], k.pitcher[0], k.pitcher[1], k.pitcher[2],  k.pitcher[3],
+          k.pitcher2[0], k.pitcher2[1], k.pitcher2[2]};
 }
 
 // The rates of a matchup as far as they hold for every plate appearance of it, with the walk
@@ -618,8 +599,8 @@ KeptRates Kept[SlotCount][2][PitcherWays];
 // A matchup's rates worked out afresh and kept with their key (out of line: most plate
 // appearances find them kept).
 [[gnu::noinline]] void RefreshRates(KeptRates& kept, bool dh, float homeRunFactor, float ibbShare) {
-  FillRateKey(kept.key, homeRunFactor, ibbShare);
-  WorkOutRates(kept.key.l, dh, homeRunFactor, ibbShare, kept.rates);
+  kept.key = CurrentKey(homeRunFactor, ibbShare);
+  WorkOutRates(LinesOf(kept.key), dh, homeRunFactor, ibbShare, kept.rates);
 }
 
 // The rates of the current matchup.
@@ -636,7 +617,7 @@ KeptRates Kept[SlotCount][2][PitcherWays];
     WorkOutRates(l, dh, homeRunFactor, ibbShare, kept.rates);
     return kept.rates;
   }
-  if (!KeyHolds(kept.key, homeRunFactor, ibbShare)) RefreshRates(kept, dh, homeRunFactor, ibbShare);
+  if (!SameKey(kept.key, CurrentKey(homeRunFactor, ibbShare))) RefreshRates(kept, dh, homeRunFactor, ibbShare);
   return kept.rates;
 }
 

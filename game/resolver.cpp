@@ -6,6 +6,7 @@
 #include "game/resolver.h"
 
 #include <cmath>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #if defined(__SSE2__)
@@ -519,30 +520,52 @@ using Quad = int32_t __attribute__((vector_size(16)));
 // same batter faces the same pitcher again and again, so the answers are kept with this key and
 // reused while every field matches. Reals are held as their bits: 0 and -0 or two NaNs never
 // pass for each other; flags as they are set, so that a key holds only for the same truth of
-// each. A key of all zeros (team 0) matches no matchup.
+// each. The intentional share follows from the batting team's league and season texts and the
+// DH flag, so the key holds the texts (LeagueCode, SeasonCode) rather than the share. A key of
+// all zeros (team 0) matches no matchup.
 struct RateKey {
   Quad batter;    // at-bats, hits, doubles, triples
-  Quad batter2;   // home runs, walks, HbpGradeCode of his grade; the batting side (the fielding
-                  // side is the other one)
+  Quad batter2;   // home runs, walks; HbpGradeCode of his grade with the batting side above it
+                  // (the fielding side is the other one); the batting team's SeasonCode
   Quad pitcher;   // innings, hits, doubles, triples
   Quad pitcher2;  // home runs, walks, strikeouts; pitchers' home runs on file
   Quad sides;     // DH in use, intentional walks removed; the batting and fielding leagues' levels
-  Quad reals;     // team speed, the home-run factor, the intentional share, the league's walk rate
+  Quad reals;     // team speed, the home-run factor, the batting team's LeagueCode, the league's
+                  // walk rate
   Quad shares;    // HitShares
   Quad rates;     // the league's single, double, triple and home-run rates
 };
 
-// The current matchup's key, each group of four read straight from the tables.
-[[gnu::always_inline]] inline RateKey CurrentKey(float homeRunFactor, float ibbShare) {
+// A league text of at most one letter as a key holds it (its length above its byte: an empty
+// text holds its terminating zero); -1 for a longer one, which a key cannot hold.
+[[gnu::always_inline]] inline int32_t LeagueCode(const std::string& league) {
+  const size_t n = league.size();
+  return n <= 1 ? static_cast<int32_t>(n << 8 | static_cast<unsigned char>(league[0])) : -1;
+}
+
+// A season text of four characters as a key holds it (its four bytes); -1 for any other length,
+// which a key cannot hold (nor four bytes that read -1: such a season is simply never kept).
+[[gnu::always_inline]] inline int32_t SeasonCode(const std::string& year) {
+  if (year.size() != 4) return -1;
+  int32_t code;
+  std::memcpy(&code, year.data(), 4);
+  return code;
+}
+
+int32_t BitsOf(float x) { return std::bit_cast<int32_t>(x); }
+
+// The current matchup's key, each group of four read straight from the tables, with the
+// batting team's league and season codes.
+[[gnu::always_inline]] inline RateKey CurrentKey(float homeRunFactor, int32_t league, int32_t season) {
   const TeamTables& t = Teams;
   const int32_t it = Sit.it, id = Sit.id, ip = Sit.ip, bs = Sit.BatterSlot;
   RateKey k;
   k.batter = Quad{t.DatAbIp[bs][it], t.DatH[bs][it], t.Dat2B[bs][it], t.Dat3B[bs][it]};
-  k.batter2 = Quad{t.DatHR[bs][it], t.DatBB[bs][it], HbpGradeCode(t.HbpGrade[bs][it]), it};
+  k.batter2 = Quad{t.DatHR[bs][it], t.DatBB[bs][it], HbpGradeCode(t.HbpGrade[bs][it]) | it << 8, season};
   k.pitcher = Quad{t.DatAbIp[ip][id], t.DatH[ip][id], t.Dat2B[ip][id], t.Dat3B[ip][id]};
   k.pitcher2 = Quad{t.DatHR[ip][id], t.DatBB[ip][id], t.DatSO[ip][id], t.HasPitHR[id]};
   k.sides = Quad{Sit.DHInUse, Cfg.IbbRemoved, t.LgLevel[it], t.LgLevel[id]};
-  k.reals = reinterpret_cast<Quad>(Lanes{t.TeamSpeed[it], homeRunFactor, ibbShare, t.LgBBRate[id]});
+  k.reals = Quad{BitsOf(t.TeamSpeed[it]), BitsOf(homeRunFactor), league, BitsOf(t.LgBBRate[id])};
   k.shares = reinterpret_cast<Quad>(HitShares());
   k.rates = reinterpret_cast<Quad>(Lanes{t.Lg1BRate[id], t.Lg2BRate[id], t.Lg3BRate[id], t.LgHRRate[id]});
   return k;
@@ -598,9 +621,10 @@ KeptRates Kept[SlotCount][2][PitcherWays];
 
 // A matchup's rates worked out afresh and kept with their key (out of line: most plate
 // appearances find them kept).
-[[gnu::noinline]] void RefreshRates(KeptRates& kept, bool dh, float homeRunFactor, float ibbShare) {
-  kept.key = CurrentKey(homeRunFactor, ibbShare);
-  WorkOutRates(LinesOf(kept.key), dh, homeRunFactor, ibbShare, kept.rates);
+[[gnu::noinline]] void RefreshRates(KeptRates& kept, bool dh, float homeRunFactor, int32_t league,
+                                    int32_t season) {
+  kept.key = CurrentKey(homeRunFactor, league, season);
+  WorkOutRates(LinesOf(kept.key), dh, homeRunFactor, IntentionalShare(Sit.it, dh), kept.rates);
 }
 
 // The rates of the current matchup.
@@ -608,16 +632,18 @@ KeptRates Kept[SlotCount][2][PitcherWays];
   const int32_t ref = Teams.RefPtr[Sit.BatterSlot][Sit.it];
   const int32_t batter = ref >= 0 && ref <= MaxPlayerSlot ? ref : Sit.BatterSlot;
   KeptRates& kept = Kept[batter][Sit.it - 1][static_cast<uint32_t>(Sit.ip) % PitcherWays];
-  const float ibbShare = IntentionalShare(Sit.it, dh);
-  if (Normalising()) {
-    // Cross-era normalisation reads further league tables: such rates are never kept.
+  const int32_t league = LeagueCode(Teams.League[Sit.it]), season = SeasonCode(Teams.TeamYear[Sit.it]);
+  if (Normalising() || league == -1 || season == -1) {
+    // Cross-era normalisation reads further league tables, and a key cannot hold every league
+    // or season text: such rates are never kept.
     kept.key = RateKey{};
     SeasonLines l;
     ReadSeasonLines(l);
-    WorkOutRates(l, dh, homeRunFactor, ibbShare, kept.rates);
+    WorkOutRates(l, dh, homeRunFactor, IntentionalShare(Sit.it, dh), kept.rates);
     return kept.rates;
   }
-  if (!SameKey(kept.key, CurrentKey(homeRunFactor, ibbShare))) RefreshRates(kept, dh, homeRunFactor, ibbShare);
+  if (!SameKey(kept.key, CurrentKey(homeRunFactor, league, season)))
+    RefreshRates(kept, dh, homeRunFactor, league, season);
   return kept.rates;
 }
 

@@ -192,6 +192,20 @@ TEST(MatchUp, IntentionalWalksLeaveThePool) {
   EXPECT_NEAR(a.q * (1 - a.bI), n.q * (1 - n.bI), 1e-6);
 }
 
+// A season text other than four characters is read as a number and the rates follow it,
+// though such a matchup is worked out afresh each time.
+TEST(MatchUp, SeasonTextsOfOtherLengthsAreRead) {
+  SetUpMatchUp();
+  const MatchUpChances plain = MatchUp();
+  Teams.TeamYear[1] = "1975.0";
+  EXPECT_EQ(MatchUp().q, plain.q);
+  Teams.TeamYear[1] = "2010.0";
+  const MatchUpChances later = MatchUp();
+  EXPECT_NE(later.q, plain.q);
+  Teams.TeamYear[1] = "2010";
+  EXPECT_EQ(MatchUp().q, later.q);
+}
+
 TEST(MatchUp, LeagueLevelsAndNormalisation) {
   SetUpMatchUp();
   const MatchUpChances base = MatchUp();

@@ -139,7 +139,7 @@ bool PinchHitter(const AtBat& ab, int32_t runnersOn, bool want, Checkpoints& tra
   available = av;
   if (av < 1) return false;
   SortCandidates<&PHCandRec::RawKey>(av);
-  const float best = PHList.PHCand[1].RawKey.Value();
+  const float best = PHList.PHCand[1].RawValue;
   if (!(best - OveruseOPS(ab.batter, ab.it) > 0.18f || want)) return false;
   SortCandidates<&PHCandRec::AdjKey>(av);
   const float r = RND();

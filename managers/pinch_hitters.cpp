@@ -91,6 +91,7 @@ void AddCandidate(int32_t i, int32_t it, int32_t& tried) {
   PHCandRec& entry = PHList.PHCand[++PHList.Av];
   entry.Slot = static_cast<int16_t>(i);
   entry.RawKey = PackRatingKey(v);
+  entry.RawValue = entry.RawKey.Value();
   entry.AdjKey = PackRatingKey(MatchupRating(v, i, it));
 }
 
@@ -247,16 +248,23 @@ struct BenchEntry {
   uint32_t positions = 0;  // bit p: he may bat for a batter at position p (0..31)
 };
 
+// A matchup key kept for one pitcher's hand.
+struct MatchupKey {
+  char pitcherHand = 0;   // the pitcher's hand the key holds the edge against (0: none)
+  int32_t staffEnd = 0;
+  PackedRatingKey adj{};
+};
+
 // A slot's ratings, worked out the first time a search needs them and kept while the slot's
-// edits count stays; the matchup key follows the pitcher's hand.
+// edits count stays; the matchup key follows the pitcher's hand, one kept against left-handers
+// and one against the rest, as pitching changes bring either back.
 struct SlotRating {
   bool rated = false;
   uint64_t edits = 0;     // the slot's edits count when rated
   float marked = 0.0f;    // his bat with the specialist's mark
   PackedRatingKey raw{};
-  char pitcherHand = 0;   // the pitcher's hand the matchup key holds the edge against (0: none)
-  int32_t staffEnd = 0;
-  PackedRatingKey adj{};
+  float rawValue = 0.0f;  // raw.Value()
+  MatchupKey matchup[2]{};  // against a left-hander, against any other hand
 };
 
 struct BenchMemo {
@@ -345,9 +353,23 @@ bool BringUpToDate(BenchMemo& memo, int32_t it, int32_t used) {
   return true;
 }
 
-BenchMemo& CurrentMemo(int32_t it) {
-  BenchMemo& memo = BenchMemos[it];
-  const int32_t used = std::clamp(Tally.np[it], 0, MaxPitchersUsed);
+// Whether the memo holds the bench as it stands with nothing to bring up to date: no roster
+// edit, staff end or pitcher since it was, and no edit of those pitchers' slots. BringUpToDate
+// would change nothing then.
+bool UpToDate(const BenchMemo& memo, int32_t it, int32_t used) {
+  if (!memo.built || memo.edits != RosterEdits[it] || memo.staffEnd != Teams.StaffEnd[it] ||
+      memo.pitchedCount != used)
+    return false;
+  for (int32_t k = 1; k <= used; ++k) {
+    const int32_t pitcher = memo.pitched[k];
+    if (Tally.iyp[k][it] != pitcher || (InRoster(pitcher) && SlotEdits[pitcher][it] != memo.pitchedEdits[k]))
+      return false;
+  }
+  return true;
+}
+
+// The memo brought up to date, or built anew when it cannot be.
+[[gnu::noinline]] BenchMemo& RenewedMemo(BenchMemo& memo, int32_t it, int32_t used) {
   if (BringUpToDate(memo, it, used)) return memo;
   memo.built = true;
   memo.edits = RosterEdits[it];
@@ -365,6 +387,14 @@ BenchMemo& CurrentMemo(int32_t it) {
   return memo;
 }
 
+// The team's bench memo as a look over the bench would find it now. Most searches find it
+// so already; the checks for that are made here, in the searches themselves.
+inline BenchMemo& CurrentMemo(int32_t it) {
+  BenchMemo& memo = BenchMemos[it];
+  const int32_t used = std::clamp(Tally.np[it], 0, MaxPitchersUsed);
+  return UpToDate(memo, it, used) ? memo : RenewedMemo(memo, it, used);
+}
+
 // The search from the team's bench memo: the same candidates, keys and tries as the scan.
 void CandidatesFromMemo(int32_t it, int32_t position, char pitcherHand, int32_t& triedSoFar) {
   BenchMemo& memo = CurrentMemo(it);
@@ -379,20 +409,23 @@ void CandidatesFromMemo(int32_t it, int32_t position, char pitcherHand, int32_t&
     if (!rating.rated || rating.edits != SlotEdits[slot][it]) {
       const float v = OveruseOPS(slot, it);
       rating.raw = PackRatingKey(v);
+      rating.rawValue = rating.raw.Value();
       rating.marked = SpecialistMark(v, slot, it);
       rating.rated = true;
       rating.edits = SlotEdits[slot][it];
-      rating.pitcherHand = 0;
+      rating.matchup[0].pitcherHand = rating.matchup[1].pitcherHand = 0;
     }
-    if (rating.pitcherHand != pitcherHand || pitcherHand == 0 || rating.staffEnd != Teams.StaffEnd[it]) {
-      rating.adj = PackRatingKey(HandsAndNod(rating.marked, slot, it, pitcherHand));
-      rating.pitcherHand = pitcherHand;
-      rating.staffEnd = Teams.StaffEnd[it];
+    MatchupKey& matchup = rating.matchup[pitcherHand == 'L' ? 0 : 1];
+    if (matchup.pitcherHand != pitcherHand || pitcherHand == 0 || matchup.staffEnd != Teams.StaffEnd[it]) {
+      matchup.adj = PackRatingKey(HandsAndNod(rating.marked, slot, it, pitcherHand));
+      matchup.pitcherHand = pitcherHand;
+      matchup.staffEnd = Teams.StaffEnd[it];
     }
     PHCandRec& candidate = PHList.PHCand[++PHList.Av];
     candidate.Slot = entry.slot;
     candidate.RawKey = rating.raw;
-    candidate.AdjKey = rating.adj;
+    candidate.RawValue = rating.rawValue;
+    candidate.AdjKey = matchup.adj;
   }
   triedSoFar += tried;
 }

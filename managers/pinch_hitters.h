@@ -6,12 +6,13 @@
 
 #include "toolkit/format.h"
 
-// One candidate: the raw and the matchup rating as 4-digit keys (RatingKey, held packed) and his
-// bench slot.
+// One candidate: the raw and the matchup rating as 4-digit keys (RatingKey, held packed), his
+// bench slot, and the raw key read back as a number (RawKey.Value()), worked out with the key.
 struct PHCandRec {
   PackedRatingKey RawKey{};
   PackedRatingKey AdjKey{};
   int16_t Slot = 0;
+  float RawValue = 0.0f;
 
   bool operator==(const PHCandRec&) const = default;
 };

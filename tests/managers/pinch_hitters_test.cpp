@@ -242,6 +242,15 @@ TEST(PinchCandidates, AKeptBenchFollowsEveryChange) {
        [] { ClearGameStats(); }},
       {"BenchPlayersChangeSlots", [] {}, [] { SwitchPlayers(21, 24, 1); }},
       {"ABenchLineTakesAnothersFigures", [] {}, [] { CopyPlayer(23, 21, 1); }},
+      {"ALeftHanderAgainAfterTheBenchLineChanged", [] {},
+       [] {
+         Teams.Hand[10][2] = "L";
+         SearchResult();
+         Teams.Hand[10][2] = "R";
+         SearchResult();
+         CopyPlayer(23, 21, 1);
+         Teams.Hand[10][2] = "L";
+       }},
       {"MoreChangesThanTheEditLogHolds", [] {},
        [] {
          for (int32_t k = 0; k < 5; ++k) SwitchPlayers(21, 24, 1);

@@ -210,7 +210,8 @@ class BenchScan {
 };
 
 // BenchEligible for a slot of the team being scanned (slot and team in range).
-bool EligibleInScan(int32_t i, int32_t it, bool forRunner, bool batterIsPitcher, BenchScan& scan) {
+[[gnu::always_inline]] inline bool EligibleInScan(int32_t i, int32_t it, bool forRunner, bool batterIsPitcher,
+                                                 BenchScan& scan) {
   const std::string& name = Teams.PlayerName[i][it];
   if (name.empty()) return false;  // an empty slot of the roster
   // The name must sort after "!" as text (a runner's after "A"): a first character above that
@@ -246,6 +247,12 @@ namespace {
 struct BenchEntry {
   int16_t slot = 0;
   uint32_t positions = 0;  // bit p: he may bat for a batter at position p (0..31)
+  // His candidate record as the search last made it from the slot's ratings, good while the
+  // slot's edits count, the pitcher's hand and the staff end are those it was made at.
+  char candHand = 0;       // the pitcher's hand it was made against (0: none made)
+  int32_t candStaffEnd = 0;
+  uint64_t candEdits = 0;
+  PHCandRec cand{};
 };
 
 // A matchup key kept for one pitcher's hand.
@@ -265,6 +272,12 @@ struct SlotRating {
   PackedRatingKey raw{};
   float rawValue = 0.0f;  // raw.Value()
   MatchupKey matchup[2]{};  // against a left-hander, against any other hand
+  // The positions he may bat for (PositionsFor), kept while the slot's edits count and
+  // position code stay: the listed positions change only with the edits count.
+  bool positionsKept = false;
+  uint64_t positionsEdits = 0;
+  int32_t positionsPosCode = 0;
+  uint32_t positions = 0;
 };
 
 struct BenchMemo {
@@ -300,6 +313,18 @@ uint32_t PositionsFor(int32_t i, int32_t it) {
   return bits;
 }
 
+uint32_t KeptPositionsFor(BenchMemo& memo, int32_t slot, int32_t it) {
+  SlotRating& kept = memo.rating[slot];
+  if (!kept.positionsKept || kept.positionsEdits != SlotEdits[slot][it] ||
+      kept.positionsPosCode != Teams.PosCode[slot][it]) {
+    kept.positions = PositionsFor(slot, it);
+    kept.positionsKept = true;
+    kept.positionsEdits = SlotEdits[slot][it];
+    kept.positionsPosCode = Teams.PosCode[slot][it];
+  }
+  return kept.positions;
+}
+
 void NotePitched(BenchMemo& memo, int32_t k, int32_t it) {
   const int32_t pitcher = Tally.iyp[k][it];
   memo.pitched[k] = pitcher;
@@ -319,8 +344,9 @@ void LookAgain(BenchMemo& memo, int32_t slot, int32_t it) {
   BenchScan scan(it);
   if (!EligibleInScan(slot, it, false, false, scan)) return;
   for (int32_t e = memo.count; e > at; --e) memo.entry[e] = memo.entry[e - 1];
+  memo.entry[at] = BenchEntry{};
   memo.entry[at].slot = static_cast<int16_t>(slot);
-  memo.entry[at].positions = PositionsFor(slot, it);
+  memo.entry[at].positions = KeptPositionsFor(memo, slot, it);
   ++memo.count;
 }
 
@@ -381,8 +407,9 @@ bool UpToDate(const BenchMemo& memo, int32_t it, int32_t used) {
   for (int32_t slot = std::max(Teams.StaffEnd[it] + 1, 1); slot <= MaxPlayerSlot; ++slot) {
     if (Teams.PlayerName[slot][it].empty() || !EligibleInScan(slot, it, false, false, scan)) continue;
     BenchEntry& entry = memo.entry[memo.count++];
+    entry = BenchEntry{};
     entry.slot = static_cast<int16_t>(slot);
-    entry.positions = PositionsFor(slot, it);
+    entry.positions = KeptPositionsFor(memo, slot, it);
   }
   return memo;
 }
@@ -398,13 +425,19 @@ inline BenchMemo& CurrentMemo(int32_t it) {
 // The search from the team's bench memo: the same candidates, keys and tries as the scan.
 void CandidatesFromMemo(int32_t it, int32_t position, char pitcherHand, int32_t& triedSoFar) {
   BenchMemo& memo = CurrentMemo(it);
+  const int32_t staffEnd = Teams.StaffEnd[it];
   int32_t tried = 0;
   for (int32_t k = 0; k < memo.count; ++k) {
-    const BenchEntry& entry = memo.entry[k];
+    BenchEntry& entry = memo.entry[k];
     if ((entry.positions >> position & 1u) == 0) continue;
     ++tried;
     if (PHList.Av >= MaxPHCand) continue;  // a sixteenth candidate is not kept
     const int32_t slot = entry.slot;
+    if (entry.candHand == pitcherHand && pitcherHand != 0 && entry.candStaffEnd == staffEnd &&
+        entry.candEdits == SlotEdits[slot][it]) {
+      PHList.PHCand[++PHList.Av] = entry.cand;
+      continue;
+    }
     SlotRating& rating = memo.rating[slot];
     if (!rating.rated || rating.edits != SlotEdits[slot][it]) {
       const float v = OveruseOPS(slot, it);
@@ -416,16 +449,20 @@ void CandidatesFromMemo(int32_t it, int32_t position, char pitcherHand, int32_t&
       rating.matchup[0].pitcherHand = rating.matchup[1].pitcherHand = 0;
     }
     MatchupKey& matchup = rating.matchup[pitcherHand == 'L' ? 0 : 1];
-    if (matchup.pitcherHand != pitcherHand || pitcherHand == 0 || matchup.staffEnd != Teams.StaffEnd[it]) {
+    if (matchup.pitcherHand != pitcherHand || pitcherHand == 0 || matchup.staffEnd != staffEnd) {
       matchup.adj = PackRatingKey(HandsAndNod(rating.marked, slot, it, pitcherHand));
       matchup.pitcherHand = pitcherHand;
-      matchup.staffEnd = Teams.StaffEnd[it];
+      matchup.staffEnd = staffEnd;
     }
-    PHCandRec& candidate = PHList.PHCand[++PHList.Av];
+    PHCandRec& candidate = entry.cand;
     candidate.Slot = entry.slot;
     candidate.RawKey = rating.raw;
     candidate.RawValue = rating.rawValue;
     candidate.AdjKey = matchup.adj;
+    entry.candHand = pitcherHand;
+    entry.candStaffEnd = staffEnd;
+    entry.candEdits = rating.edits;
+    PHList.PHCand[++PHList.Av] = candidate;
   }
   triedSoFar += tried;
 }

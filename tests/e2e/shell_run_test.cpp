@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "support/program_run.h"
+#include "support/temp_path.h"
 
 #include <filesystem>
 #include <fstream>
@@ -30,8 +31,8 @@ RunResult RunProgram(const fs::path& dir, const std::vector<std::string>& args, 
 class ShellRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    home_ = fs::temp_directory_path() /
-            ("corvantis_e2e_shell_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    home_ = testsupport::OwnTempPath("corvantis_e2e_shell_" +
+                                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(home_);
     fs::create_directories(home_);
   }
@@ -174,8 +175,8 @@ namespace fs = std::filesystem;
 class DamagedInput : public ::testing::Test {
  protected:
   void SetUp() override {
-    home_ = fs::temp_directory_path() /
-            ("corvantis_e2e_damaged_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    home_ = testsupport::OwnTempPath("corvantis_e2e_damaged_" +
+                                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(home_);
     fs::create_directories(home_);
     for (const auto& entry : fs::directory_iterator(fs::path(CORVANTIS_SOURCE_DIR) / "data"))

@@ -18,6 +18,7 @@
 #include "game/team_file.h"
 #include "platform/input.h"
 #include "platform/platform.h"
+#include "support/temp_path.h"
 
 namespace {
 
@@ -442,7 +443,7 @@ TEST(TeamFile, FilesThatCannotFieldATeamAreRefused) {
       {"binary byte", changed(4, 12, std::string(1, '\x01')), "CASE.DAT, line 5:",
        "it holds bytes that are not text."},
   };
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "corvantis-refused-teams";
+  const std::filesystem::path dir = testsupport::OwnTempPath("corvantis-refused-teams");
   std::filesystem::create_directories(dir);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -21,6 +21,7 @@
 #include "shell/program_entry.h"
 #include "shell/quit.h"
 #include "shell/title_screen.h"
+#include "support/temp_path.h"
 
 namespace {
 
@@ -242,7 +243,7 @@ TEST(Documentation, TheBundledManualIsOpened) {
 
 TEST(Documentation, OpensTheRtfFirstElseTellsTheUser) {
   const fs::path saved = fs::current_path();
-  const fs::path dir = fs::temp_directory_path() / "corvantis_shell_doc";
+  const fs::path dir = testsupport::OwnTempPath("corvantis_shell_doc");
   fs::remove_all(dir);
   fs::create_directories(dir);
   fs::current_path(dir);

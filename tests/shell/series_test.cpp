@@ -23,6 +23,7 @@
 #include "shell/option_strings.h"
 #include "shell/program_entry.h"
 #include "shell/series.h"
+#include "support/temp_path.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST(SeriesFromTheMenu, PickedFileIsPlayedToItsEnd) {
   Cfg.BoxScoreName.clear();
   Cfg.ScoreCardName.clear();
   Cfg.StarBoxName.clear();
-  const std::string lines = (fs::temp_directory_path() / "corvantis_series_lines.txt").string();
+  const std::string lines = testsupport::OwnTempPath("corvantis_series_lines").string() + ".txt";
   fs::remove(lines);
   Cfg.LineScoreName = lines;
   using plat::headless::PushKey;
@@ -141,7 +142,7 @@ int RunProgram(const fs::path& dir, const std::vector<std::string>& args) {
 
 TEST(SeriesRunOfTheProgram, PlaysEveryGameOfTheSampleSeries) {
   if (!fs::exists(CORVANTIS_BINARY)) GTEST_SKIP() << "the program is not built";
-  const fs::path home = fs::temp_directory_path() / "corvantis_series_run";
+  const fs::path home = testsupport::OwnTempPath("corvantis_series_run");
   fs::remove_all(home);
   fs::create_directories(home);
   for (const auto& entry : fs::directory_iterator(fs::path(CORVANTIS_SOURCE_DIR) / "data"))

@@ -18,6 +18,7 @@
 #include "shell/config_file.h"
 #include "shell/program_entry.h"
 #include "shell/startup.h"
+#include "support/temp_path.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST(ProgramEntry, AnthemCommandsAreFortyCharacters) {
 }
 
 TEST(ProgramEntry, RequiredFilesMessageFileFirst) {
-  const fs::path dir = fs::temp_directory_path() / "corvantis_shell_required";
+  const fs::path dir = testsupport::OwnTempPath("corvantis_shell_required");
   fs::remove_all(dir);
   fs::create_directories(dir);
   InFolder in(dir);

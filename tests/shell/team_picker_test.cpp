@@ -32,6 +32,7 @@
 #include "shell/team_picker.h"
 #include "shell/text_util.h"
 #include "toolkit/viewer.h"
+#include "support/temp_path.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ void PlayUntilTheKeysRunOut() {
 }
 
 TEST_F(TwoTeamRun, TheWholeFlowFromTheMenuThroughTheGames) {
-  const std::string lines = (std::filesystem::temp_directory_path() / "corvantis_twoteam_lines.txt").string();
+  const std::string lines = testsupport::OwnTempPath("corvantis_twoteam_lines").string() + ".txt";
   std::filesystem::remove(lines);
   Cfg.LineScoreName = lines;
   PushKey(KeyDown);

@@ -3,6 +3,7 @@
 // play-log lines. Ratings are single precision, as the game computes them.
 #include "managers/double_switch.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/game_state.h"
@@ -32,13 +33,27 @@ bool PitchedToday(const std::string& name, int32_t id) {
   return false;
 }
 
-// The first twenty bench players still available who can play the position.
-struct SwitchCandidates {
-  SwitchCandidates(int32_t pos, int32_t id) {
-    for (int32_t c = Teams.StaffEnd[id] + 1; c <= MaxPlayerSlot && count < MaxSwitchCandidates; ++c) {
-      if (c < 1) continue;
+// The bench players still available, in slot order: not taken out, named, and not a pitcher
+// who has pitched today. Looked up once for the three batters a switch weighs: the tables do
+// not change while it weighs them.
+struct AvailableBench {
+  explicit AvailableBench(int32_t id) {
+    for (int32_t c = std::max(Teams.StaffEnd[id] + 1, 1); c <= MaxPlayerSlot; ++c) {
       const std::string& name = Teams.PlayerName[c][id];
-      if (Teams.Removed[c][id] != FalseVal || !(name > "!") || PitchedToday(name, id)) continue;
+      if (Teams.Removed[c][id] != FalseVal || !IsSetText(name) || PitchedToday(name, id)) continue;
+      slot[count++] = c;
+    }
+  }
+
+  int32_t slot[SlotCount];  // entries 0..count-1
+  int32_t count = 0;
+};
+
+// The first twenty of the available bench players who can play the position.
+struct SwitchCandidates {
+  SwitchCandidates(int32_t pos, int32_t id, const AvailableBench& bench) {
+    for (int32_t k = 0; k < bench.count && count < MaxSwitchCandidates; ++k) {
+      const int32_t c = bench.slot[k];
       const bool fits = Teams.PlayPos[1][c][id] < 1 ? FitsByPosCode(pos, Teams.PosCode[c][id])
                                                     : CanPlayPos(pos, c, id) != FalseVal;
       if (fits) slot[count++] = c;
@@ -86,11 +101,12 @@ void DoubleSwitch(int32_t& done, int32_t& pitcherSlot, int32_t& benchSlot) {
   // The weakest bat among the last three, against the bench's bats with a little chance mixed in.
   float best = 999.0f;
   int32_t leaving = 0, entering = 0, position = 0;
+  const AvailableBench bench(id);
   for (int32_t back = 1; back <= 3; ++back) {
     const int32_t o = WrapSlot(next - back);
     const int32_t pos = Teams.PosCode[o][id];
     const float out = CalcOPS(o, id);
-    for (int32_t c : SwitchCandidates(pos, id)) {
+    for (int32_t c : SwitchCandidates(pos, id, bench)) {
       const float in = CalcOPS(c, id) + static_cast<float>(6 - RandInt(11)) / 50.0f;
       const float diff = out - in;
       if (diff < best) {

@@ -63,6 +63,14 @@ bool CloserAvailable(int32_t team, int32_t pitcher) {
 
 }  // namespace
 
+bool HasSaver(int32_t team, int32_t saves) {
+  if (team < 1 || team > 2) return saves < 0;
+  const int32_t end = std::min(Teams.StaffEnd[team], MaxPitcherSlot);
+  for (int32_t s = 10; s <= end; ++s)
+    if (Teams.DatCsS[s][team] > saves) return true;
+  return saves < 0;
+}
+
 int32_t MaxSaves(int32_t team) {
   if (team < 1 || team > 2) return 0;
   int32_t most = 0;
@@ -102,6 +110,22 @@ bool PitchingChangeRules(int32_t runnersOn, int32_t& available, CheckpointDigits
   const bool starter = Tally.np[id] == 1;
   const int32_t lead = Tally.Runs[id] - Tally.Runs[it];
 
+  // A pass with fewer runs than any run rule wants goes through the rules below without a
+  // change unless one of the others can take it: each run rule wants more than the starter's
+  // limit less one (or, for a reliever, his soft or late limit); the pitch-count and
+  // complete-game rules want the start of a clean inning after more than one hit, the first a
+  // run as well and the second the 7th or 8th; the closer the 8th and a save situation; the
+  // ten-inning rule 30 outs. Such a pass ends here with the rules' checkpoints and no draw.
+  const int32_t inning = Sit.Inning;
+  const bool tiring = Sit.Outs == 0 && runnersOn == 0 && Tally.Hits[it] > 1 &&
+                      (Tally.Runs[it] >= 1 || inning == 7 || inning == 8);
+  const int32_t quiet = starter ? limit - 1 : inning < 6 ? soft : late;
+  if (crowd + runs <= quiet && !tiring && outs <= 29 && (inning <= 7 || !CloserRuleAsks(id, it))) {
+    trail.Pass('8', '9', '0');
+    if (inning > 7) trail.Pass('1');
+    return false;
+  }
+
   if (runs >= limit && outs < 9) return Raise(BombedEarly, starter);
   if (crowd + runs > limit + 2) return Raise(BombedLate, starter);
   trail.Pass('8');
@@ -131,7 +155,7 @@ bool PitchingChangeRules(int32_t runnersOn, int32_t& available, CheckpointDigits
   if (Sit.Inning > 7) {
     trail.Pass('1');
     // The staff's most saves last: it is the one test that walks the staff.
-    if (CloserRuleAsks(id, it) && MaxSaves(id) > 9) {
+    if (CloserRuleAsks(id, it) && HasSaver(id, 9)) {
       bool wanted = CloserWanted(lead, runnersOn, outs);
       if (Tally.Runs[it] == 0 && starter && lead >= runnersOn) wanted = false;   // a shutout going
       if (Tally.PHUsed[id] != FalseVal && runnersOn + Sit.Outs < 2) wanted = false;  // he was left in to bat

@@ -13,6 +13,8 @@
 
 // Most season saves among the team's staff (0 when none).
 int32_t MaxSaves(int32_t team);
+// Whether MaxSaves(team) > saves, found without walking the whole staff.
+bool HasSaver(int32_t team, int32_t saves);
 // The share of starts that were complete games for a staff with x appearances per start,
 // times 162: P(x) = 330.17 - 206.33 x + 42.39 x^2 - 2.84 x^3.
 float CompleteGameCurve(float x);

@@ -65,8 +65,16 @@ void PitcherBattingFigures(int32_t pitcher, int32_t k, int32_t team) {
   Teams.Dat3B[k][team] = RoundHalfEven(0.02 * hits);
   Teams.DatRbiEra[k][team] = RoundHalfEven(hits / 2.4);
   const std::string& throws = Teams.Hand[pitcher][team];
-  // "r" and "l" throw one way and bat the other.
-  Teams.Hand[k][team] = throws == "r" ? "L" : throws == "l" ? "R" : throws;
+  // "r" and "l" throw one way and bat the other. Each hand is assigned as it is, without a text
+  // made for the choice.
+  std::string& bats = Teams.Hand[k][team];
+  const bool oneLetter = throws.size() == 1;
+  if (oneLetter && throws[0] == 'r')
+    bats = "L";
+  else if (oneLetter && throws[0] == 'l')
+    bats = "R";
+  else
+    bats = throws;
   Teams.DatFldW[k][team] = 0;
   Teams.DatSbL[k][team] = 1;
   Teams.DatCsS[k][team] = 1;

@@ -97,7 +97,9 @@ void BuildRelieverList(ChoiceState& st, int32_t team) {
   st.workhorse = 0;
   const int32_t end = Teams.StaffEnd[team];
   if (Teams.HasSaveData[team] != FalseVal) {
-    int32_t value[MaxPitcherSlot + 1] = {};
+    // The staff slots with relief work, in slot order, and their work.
+    int32_t valued[MaxPitcherSlot + 1], value[MaxPitcherSlot + 1];
+    int32_t count = 0;
     int32_t total = 0;
     const RotationStarters rotation(team);
     const int32_t last = LastStaffSlot(team);
@@ -111,18 +113,19 @@ void BuildRelieverList(ChoiceState& st, int32_t team) {
       if (static_cast<float>(Teams.DatCsS[s][team]) / static_cast<float>(reliefGames) >= 0.2f) continue;
       // A swingman's innings less six per start are his relief work; a starter who relieved
       // now and then counts two per relief game.
-      int32_t v = starts < games / 2 ? Teams.DatAbIp[s][team] - 6 * starts : 2 * reliefGames;
-      value[s] = std::max(v, 0);
-      total += value[s];
+      const int32_t v = starts < games / 2 ? Teams.DatAbIp[s][team] - 6 * starts : 2 * reliefGames;
+      if (v <= 0) continue;
+      valued[count] = s;
+      value[count++] = v;
+      total += v;
     }
     if (total == 0) return;
     int32_t bestValue = 0;
-    for (int32_t s = FirstStaffSlot; s <= last; ++s) {
-      if (value[s] <= 0) continue;
-      AddCandidate(st, s, static_cast<float>(value[s]) / static_cast<float>(total));
-      if (value[s] > bestValue) {
-        bestValue = value[s];
-        st.workhorse = s;
+    for (int32_t k = 0; k < count; ++k) {
+      AddCandidate(st, valued[k], static_cast<float>(value[k]) / static_cast<float>(total));
+      if (value[k] > bestValue) {
+        bestValue = value[k];
+        st.workhorse = valued[k];
       }
     }
   } else {

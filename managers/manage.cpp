@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -97,6 +98,39 @@ void PitchOutCall(int32_t it, int32_t id, int32_t lead, int32_t reg, CheckpointD
   passed.Pass('4');
 }
 
+// The factor (0.5 to 3) on the walk's margin for the era of a season against 1970: the fewer
+// batters its league walked on purpose, the wider the margin.
+float EraAdjust(const std::string& league, const std::string& year) {
+  const float then = IBBShare(league, "1970");
+  const float now = IBBShare(league, year);
+  float adjust = 3.0f;
+  if (now > 0.0f) adjust = std::clamp(1.0f + 0.6f * (then / now - 1.0f), 0.5f, 3.0f);
+  return adjust;
+}
+
+// EraAdjust for team 1..2, kept with its league letter and four-character season (they change
+// only when a team loads; other texts are worked out each time).
+struct KeptEraAdjust {
+  uint64_t key = 0;  // 0: none kept
+  float adjust = 0.0f;
+};
+KeptEraAdjust EraAdjustKept[TeamCount];
+
+[[gnu::noinline]] float WalkEraAdjust(int32_t id) {
+  const std::string& league = Teams.League[id];
+  const std::string& year = Teams.TeamYear[id];
+  if (league.size() != 1 || year.size() != 4) return EraAdjust(league, year);
+  uint32_t season = 0;
+  std::memcpy(&season, year.data(), sizeof season);
+  const uint64_t key = uint64_t{1} << 40 | uint64_t{static_cast<unsigned char>(league[0])} << 32 | season;
+  KeptEraAdjust& kept = EraAdjustKept[id];
+  if (kept.key != key) {
+    kept.adjust = EraAdjust(league, year);
+    kept.key = key;
+  }
+  return kept.adjust;
+}
+
 // Intentional walk and pitch around; the walk-off walk and the two-homer pitch around settle
 // the batter at once.
 void WalkOrPitchAround(int32_t it, int32_t id, int32_t lead, int32_t reg, int32_t runnersOn,
@@ -130,10 +164,7 @@ void WalkOrPitchAround(int32_t it, int32_t id, int32_t lead, int32_t reg, int32_
   if (Sit.Inning >= reg - 3 && Sit.RunnerOn1 == 0 && (Sit.RunnerOn2 != 0 || Sit.RunnerOn3 != 0) && lead <= 2 &&
       Sit.Outs >= 1) {
     // Managers walked far more batters on purpose in some eras than in others.
-    const float then = IBBShare(Teams.League[id], "1970");
-    const float now = IBBShare(Teams.League[id], Teams.TeamYear[id]);
-    float adjust = 3.0f;
-    if (now > 0.0f) adjust = std::clamp(1.0f + 0.6f * (then / now - 1.0f), 0.5f, 3.0f);
+    const float adjust = WalkEraAdjust(id);
     const float margin = pitcherNext ? 0.18f : Sit.Inning >= reg - 1 ? 0.13f : 0.155f;
     if (gap > adjust * margin) {
       Flags.IntWalk = TrueVal;
@@ -214,6 +245,10 @@ void ErrorReport(int32_t number) {
 
 }  // namespace
 
+void ForgetEraAdjust() {
+  for (KeptEraAdjust& kept : EraAdjustKept) kept = KeptEraAdjust{};
+}
+
 std::string ManageTrail() { return LastManage.Fielding.Text() + LastManage.Trail.Text(); }
 
 void Manage(int32_t& subSlot, int32_t& secondValue, int32_t& runnerSlot) {
@@ -227,7 +262,9 @@ void Manage(int32_t& subSlot, int32_t& secondValue, int32_t& runnerSlot) {
   subSlot = 0;
   secondValue = 0;
   runnerSlot = 0;
-  ClearPHCand();
+  // The list holds only the entries the last search filled: after a search that found nobody
+  // (most passes) there is nothing to clear.
+  if (PHList.Av != 0) ClearPHCand();
   try {
     const int32_t runnersOn = RunnersOn();
     const int32_t id = Sit.id;

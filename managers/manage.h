@@ -27,3 +27,5 @@ extern ManageCall LastManage;
 
 // The checkpoint digits of the latest call, shown by its error report.
 std::string ManageTrail();
+// Drops each team's era factor on the intentional walk that the fielding half keeps.
+void ForgetEraAdjust();

@@ -15,6 +15,7 @@ void ResetManagersState() {
   ForgetKeptOPS();
   Snapshot = SlotSnapshot{};
   LastManage = ManageCall{};
+  ForgetEraAdjust();
   for (int32_t& slot : LastCountedReliever) slot = 0;
   Menus = StrategyMenuState{};
 }

@@ -41,13 +41,15 @@ void ForgetKeptOPS();
 
 // CalcOPS, reduced for a batter used beyond 115% of his real at-bats in a replayed season.
 inline float OveruseOPS(int32_t slot, int32_t team) {
-  if (slot < 1 || slot > MaxPlayerSlot || team < 1 || team > 2 || Teams.DatAbIp[slot][team] == 0) return 0.0f;
+  if (slot < 1 || slot > MaxPlayerSlot || team < 1 || team > 2) return 0.0f;
   KeptOPS& kept = KeptBatterOPS[slot][team];
   if (kept.Edits != SlotEdits[slot][team]) {
     kept.OPS = CalcOPS(slot, team);
     kept.Edits = SlotEdits[slot][team];
   }
+  // With no at-bats CalcOPS is 0, and so is the rating: without the cut it is that 0 as kept.
   const float v = kept.OPS;
   if (Cfg.BatterOveruse == FalseVal || !IsSetText(Cfg.StatSetName) || !IsSetText(Sched.SchName)) return v;
+  if (Teams.DatAbIp[slot][team] == 0) return 0.0f;
   return ScaledForOveruse(v, slot, team);
 }

@@ -163,7 +163,7 @@ void PersonsPinchHitter(int32_t& substituteSlot) {
 
 }  // namespace
 
-void ClearPHCand() {
+void ClearPHCandEntries() {
   // Asked at every pass: only the entries the last search filled need emptying (entry 0 is
   // never filled), and each is reset in place rather than built anew.
   const int32_t used = std::clamp(PHList.Av, 0, MaxPHCand);

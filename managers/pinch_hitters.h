@@ -27,8 +27,12 @@ struct PinchHitCandidates {
 };
 extern PinchHitCandidates PHList;
 
-// Empty the candidate table.
-void ClearPHCand();
+// ClearPHCand's work for a table with entries.
+void ClearPHCandEntries();
+// Empty the candidate table; inline, as the manager asks it at every pass, mostly of an empty one.
+inline void ClearPHCand() {
+  if (PHList.Av != 0) ClearPHCandEntries();
+}
 // True when bench slot i of team `it` may come into the game: a name, not removed, not a staff
 // pitcher, has not pitched today, and not the last reliever of a team with a two-way player.
 // forRunner uses the pinch runner's name test and always applies the last-reliever test;

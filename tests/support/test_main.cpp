@@ -4,6 +4,7 @@
 
 #include "common/random.h"
 #include "common/state.h"
+#include "platform/files.h"
 #include "platform/platform.h"
 #include "toolkit/toolkit_state.h"
 
@@ -25,5 +26,8 @@ class FreshState : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new FreshState);
-  return RUN_ALL_TESTS();
+  const int status = RUN_ALL_TESTS();
+  // The work folder a test's box score made goes, as the program's own end removes it.
+  plat::RemovePrivateWorkFolder();
+  return status;
 }

@@ -11,6 +11,7 @@
 #include "common/tallies.h"
 #include "common/team_tables.h"
 #include "managers/manage.h"
+#include "model/model.h"
 #include "managers_support.h"
 #include "platform/input.h"
 #include "platform/platform.h"
@@ -99,6 +100,20 @@ TEST(Manage, IntentionalWalkAndPitchAround) {
     EXPECT_EQ(Flags.IntWalk, c.walk ? TrueVal : FalseVal);
     EXPECT_EQ(Flags.PitchAround, c.around ? TrueVal : FalseVal);
   }
+}
+
+// The batters' ratings are kept from call to call: a batter whose figures change (the
+// pitcher's place taken by a copy of the slugger's line) is rated afresh at the next call.
+TEST(Manage, ABatterWhoseFiguresChangeIsRatedAfresh) {
+  Situation(2, 8, 1, 0, 0, 1, 0);
+  Call();
+  EXPECT_EQ(Flags.IntWalk, TrueVal);  // the slugger is walked to get at the pitcher
+  CopyPlayer(8, 9, 1);
+  Teams.PosCode[9][1] = 7;
+  Flags = StrategyFlags{};
+  Call();
+  EXPECT_EQ(Flags.IntWalk, FalseVal);
+  EXPECT_EQ(Flags.PitchAround, FalseVal);
 }
 
 TEST(Manage, WalkOffWalkIsAnnouncedOnlyWithTheDelayOn) {

@@ -473,45 +473,6 @@ BaseChances LeagueChances(const Rates& r, float w) {
   return out;
 }
 
-// Two texts alike, compared in place: a league letter or a season of four characters in one
-// step, other texts character by character.
-[[gnu::always_inline]] inline bool SameText(const std::string& a, const std::string& b) {
-  const size_t n = a.size();
-  if (n != b.size()) return false;
-  if (n == 1) return a[0] == b[0];
-  if (n == 4) return std::memcmp(a.data(), b.data(), 4) == 0;
-  for (size_t i = 0; i < n; ++i)
-    if (a[i] != b[i]) return false;
-  return true;
-}
-
-// The share of the league's walks that were intentional, for the batting team's league and
-// season: asked at every plate appearance, it is kept for each side with the texts (and the DH
-// rule) it was looked up for.
-struct KeptShare {
-  std::string league, year;
-  int32_t rule = 0;  // 1 without the DH, 2 with it; 0 before the first look-up
-  float share = 0.0f;
-};
-KeptShare KeptShares[TeamCount];
-
-[[gnu::noinline]] float RefreshShare(KeptShare& k, int32_t it, int32_t rule) {
-  k.league = Teams.League[it];
-  k.year = Teams.TeamYear[it];
-  k.rule = rule;
-  k.share = IBBShare(k.league, k.year);
-  return k.share;
-}
-
-[[gnu::always_inline]] inline float IntentionalShare(int32_t it, bool dh) {
-  KeptShare& k = KeptShares[it];
-  const int32_t rule = dh ? 2 : 1;
-  if (k.rule != rule || !SameText(k.league, Teams.League[it]) || !SameText(k.year, Teams.TeamYear[it]))
-    return RefreshShare(k, it, rule);
-  return k.share;
-}
-
-
 // Four 32-bit fields of a key, compared side by side.
 using Quad = int32_t __attribute__((vector_size(16)));
 
@@ -520,9 +481,9 @@ using Quad = int32_t __attribute__((vector_size(16)));
 // same batter faces the same pitcher again and again, so the answers are kept with this key and
 // reused while every field matches. Reals are held as their bits: 0 and -0 or two NaNs never
 // pass for each other; flags as they are set, so that a key holds only for the same truth of
-// each. The intentional share follows from the batting team's league and season texts and the
-// DH flag, so the key holds the texts (LeagueCode, SeasonCode) rather than the share. A key of
-// all zeros (team 0) matches no matchup.
+// each. The intentional share follows from the batting team's league and season texts, so the
+// key holds the texts (LeagueCode, SeasonCode) rather than the share. A key of all zeros
+// (team 0) matches no matchup.
 struct RateKey {
   Quad batter;    // at-bats, hits, doubles, triples
   Quad batter2;   // home runs, walks; HbpGradeCode of his grade with the batting side above it
@@ -624,7 +585,8 @@ KeptRates Kept[SlotCount][2][PitcherWays];
 [[gnu::noinline]] void RefreshRates(KeptRates& kept, bool dh, float homeRunFactor, int32_t league,
                                     int32_t season) {
   kept.key = CurrentKey(homeRunFactor, league, season);
-  WorkOutRates(LinesOf(kept.key), dh, homeRunFactor, IntentionalShare(Sit.it, dh), kept.rates);
+  WorkOutRates(LinesOf(kept.key), dh, homeRunFactor, IBBShare(Teams.League[Sit.it], Teams.TeamYear[Sit.it]),
+               kept.rates);
 }
 
 // The rates of the current matchup.
@@ -639,7 +601,7 @@ KeptRates Kept[SlotCount][2][PitcherWays];
     kept.key = RateKey{};
     SeasonLines l;
     ReadSeasonLines(l);
-    WorkOutRates(l, dh, homeRunFactor, IntentionalShare(Sit.it, dh), kept.rates);
+    WorkOutRates(l, dh, homeRunFactor, IBBShare(Teams.League[Sit.it], Teams.TeamYear[Sit.it]), kept.rates);
     return kept.rates;
   }
   if (!SameKey(kept.key, CurrentKey(homeRunFactor, league, season)))

@@ -262,9 +262,7 @@ void Manage(int32_t& subSlot, int32_t& secondValue, int32_t& runnerSlot) {
   subSlot = 0;
   secondValue = 0;
   runnerSlot = 0;
-  // The list holds only the entries the last search filled: after a search that found nobody
-  // (most passes) there is nothing to clear.
-  if (PHList.Av != 0) ClearPHCand();
+  ClearPHCand();
   try {
     const int32_t runnersOn = RunnersOn();
     const int32_t id = Sit.id;
